@@ -1,0 +1,32 @@
+#include "persistence/MyLevelData.h"
+
+#include <stdexcept>
+
+namespace mh {
+namespace {
+
+std::size_t checkedSize(std::int32_t size, const char* name) {
+  if (size < 0) throw std::invalid_argument(std::string("MyLevelData: negative ") + name);
+  return static_cast<std::size_t>(size);
+}
+
+}  // namespace
+
+MyLevelData::MyLevelData(std::int32_t size, std::int32_t allObjectSize, std::int32_t generatorSize,
+                         std::int32_t switcherSize, std::int32_t StateChangerSize) {
+  const std::size_t objects = checkedSize(size, "size");
+  arrayOfPositionsX.emplace(objects, 0.0f);
+  arrayOfPositionsY.emplace(objects, 0.0f);
+  arrayOfPositionsZ.emplace(objects, 0.0f);
+  arrayOfLocalScaleX.emplace(objects, 0.0f);
+  arrayOfBaseSortingOrder.emplace(objects, 0);
+  arrayOfSortingLayerName.emplace(objects);
+  arrayOfIsAllowToDrag.emplace(objects, false);
+  arrayOfActiveStatus.emplace(objects, false);
+  arrayOfGeneratorObjectUsed.emplace(checkedSize(generatorSize, "generatorSize"), 0);
+  arrayOfSwitcherObjectsUsed.emplace(checkedSize(switcherSize, "switcherSize"), false);
+  arrayOfStateChangerObjectsUsed.emplace(checkedSize(StateChangerSize, "StateChangerSize"), 0);
+  arrayOfStructure.emplace(checkedSize(allObjectSize, "allObjectSize"));
+}
+
+}  // namespace mh
