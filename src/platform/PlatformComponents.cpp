@@ -1,0 +1,13 @@
+#include "platform/PlatformComponents.h"
+
+#include "platform/render/Camera.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace mh {
+
+void registerPlatformComponents() {
+  ComponentRegistry& r = ComponentRegistry::global();
+  r.add<Camera>("Camera");
+}
+
+}  // namespace mh

@@ -1,0 +1,92 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The runtime calls the lifecycle hooks in
+// the frame order of the handbook; components override the ones they need.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/GameObject.h"
+
+namespace mh {
+
+class Collider2D;
+class Collider3D;
+class Routine;
+class World;
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const { return owner_->transform(); }
+  World& world() const { return owner_->world(); }
+  // The registered type name ("Interactable"), or the C++ name for unregistered helpers.
+  std::string typeName() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  // Enabled and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const { return live_; }
+  bool hasStarted() const { return started_; }
+  bool isMarkedForDestroy() const { return markedForDestroy_; }
+
+  template <class T>
+  T* getComponent() const { return owner_->getComponent<T>(); }
+  template <class T>
+  Ref<T> ref() { return Ref<T>(std::static_pointer_cast<T>(shared_from_this())); }
+
+  // Timed routines: owned by this component, stopped when its object is deactivated or
+  // destroyed.
+  void startRoutine(Routine routine);
+  void stopAllRoutines();
+
+  // Calls a registered method of this component by name after `seconds`; a method that is not
+  // registered is logged and ignored.
+  void invoke(std::string_view method, float seconds);
+  void cancelInvoke(std::string_view method);
+  void cancelInvoke();
+  bool isInvoking(std::string_view method) const;
+
+  // Lifecycle.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+
+  // Pointer on this object's own collider (the topmost one under the pointer).
+  virtual void onPointerDown() {}
+  virtual void onPointerDrag() {}
+  virtual void onPointerUp() {}
+  virtual void onPointerClick() {}
+
+  // Trigger contacts; `other` is the collider of the other object.
+  virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void onTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void onTriggerEnter3D(Collider3D& /*other*/) {}
+  virtual void onTriggerStay3D(Collider3D& /*other*/) {}
+  virtual void onTriggerExit3D(Collider3D& /*other*/) {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void goLive();
+  void goDormant();
+
+  GameObject* owner_ = nullptr;  // set by GameObject::attach; the object outlives its components
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;
+  bool started_ = false;
+  bool markedForDestroy_ = false;
+};
+
+}  // namespace mh

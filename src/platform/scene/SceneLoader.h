@@ -1,0 +1,44 @@
+#pragma once
+// Reads scene files (JSON) into checked descriptions and builds scene objects from them. Every
+// mistake is reported with the file, the object path and the field; a broken file builds
+// nothing.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/SceneDescription.h"
+
+namespace mh {
+
+class GameObject;
+class Transform;
+class World;
+
+struct SceneReadResult {
+  std::optional<SceneDescription> scene;
+  std::vector<std::string> errors;
+};
+
+namespace SceneLoader {
+
+// Safe to call off the frame thread: touches no world and loads no asset.
+SceneReadResult readFile(const std::filesystem::path& file, std::string sceneName);
+SceneReadResult parse(std::string_view text, std::string fileLabel, std::string sceneName);
+
+// Creates the scene's objects (camera first, then the tree in file order) and brings them to
+// life. Returns the errors; on any error nothing is added to the world. `beforeLive` runs once
+// the new objects are complete and before their first hook (the scene manager clears the old
+// scene there, so a broken scene never leaves the player with nothing).
+std::vector<std::string> build(World& world, const SceneDescription& scene,
+                               const std::function<void()>& beforeLive = {});
+
+// Makes a live copy of a template under `parent` (nullptr: at the root). Returns nullptr and
+// fills `errors` when a reference cannot be resolved.
+GameObject* instantiate(World& world, const SceneTemplate& tmpl, Transform* parent,
+                        std::vector<std::string>* errors = nullptr);
+
+}  // namespace SceneLoader
+}  // namespace mh

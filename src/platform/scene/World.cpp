@@ -1,0 +1,233 @@
+#include "platform/scene/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/input/Input.h"
+#include "platform/input/PointerEvents.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Clock.h"
+#include "platform/time/Scheduler.h"
+#include "platform/tween/TweenManager.h"
+
+namespace mh {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World()
+    : previous_(g_current),
+      clock_(std::make_unique<Clock>()),
+      scheduler_(std::make_unique<Scheduler>(*clock_)),
+      input_(std::make_unique<Input>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      pointerEvents_(std::make_unique<PointerEvents>()),
+      tweens_(std::make_unique<TweenManager>()),
+      scenes_(std::make_unique<SceneManager>(*this)) {
+  g_current = this;
+}
+
+World::~World() {
+  // Components may reach the world in their last hooks, so it stays current until they are gone.
+  for (const auto& o : objects_) o->markedForDestroy_ = true;
+  anyObjectMarked_ = true;
+  destroyMarked();
+  g_current = previous_;
+}
+
+World& World::current() {
+  if (!g_current) throw std::logic_error("no world is running");
+  return *g_current;
+}
+
+bool World::hasCurrent() { return g_current != nullptr; }
+
+GameObject& World::createDormantObject(std::string name, Transform* parent) {
+  auto object = std::make_shared<GameObject>(*this, std::move(name), nextSerial_++);
+  GameObject& o = *object;
+  objects_.push_back(std::move(object));
+  if (parent) o.transform().setParent(parent, false);
+  return o;
+}
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+  GameObject& o = createDormantObject(std::move(name), parent);
+  goLive({&o});
+  return o;
+}
+
+void World::goLive(const std::vector<GameObject*>& batch) {
+  // Everything in the batch is live before any hook runs, so components may look each other up
+  // in awake.
+  for (GameObject* o : batch) o->live_ = true;
+  for (GameObject* o : batch) {
+    const Transform* parent = o->transform().parent();
+    o->activeInHierarchy_ = o->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  }
+  for (GameObject* o : batch) {
+    if (!o->activeInHierarchy_ || o->markedForDestroy_) continue;
+    const auto snapshot = o->components_;
+    for (const auto& c : snapshot) c->goLive();
+  }
+}
+
+void World::destroy(GameObject& object) {
+  object.visitTree(true, [](GameObject& o) {
+    o.markedForDestroy_ = true;
+    return true;
+  });
+  anyObjectMarked_ = true;
+}
+
+void World::destroy(Component& component) {
+  if (component.markedForDestroy_) return;
+  component.markedForDestroy_ = true;
+  markedComponents_.push_back(component.weak_from_this());
+}
+
+void World::keepAcrossLoads(GameObject& object) {
+  // Only a root can be kept; a child is detached first, as it would otherwise go with its scene.
+  object.transform().setParent(nullptr, true);
+  object.visitTree(true, [](GameObject& o) {
+    o.keptAcrossLoads_ = true;
+    return true;
+  });
+}
+
+GameObject* World::find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->markedForDestroy_ && o->name() == name) return o.get();
+  return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->markedForDestroy_ && o->tag() == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->markedForDestroy_ && o->tag() == tag) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> World::allObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (const auto& o : objects_) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> World::rootObjects() const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (!o->transform().parent()) out.push_back(o.get());
+  return out;
+}
+
+Camera* World::mainCamera() const { return findComponent<Camera>(); }
+
+void World::queueStart(Component& c) { pendingStart_.push_back(c.weak_from_this()); }
+
+void World::startPending() {
+  // A start may add components; they queue behind and start in this same pass.
+  for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    std::shared_ptr<Component> c = pendingStart_[i].lock();
+    if (!c || c->started_ || !c->live_ || c->markedForDestroy_) continue;
+    c->started_ = true;
+    c->start();
+  }
+  // Components that were disabled before starting wait for their next enable.
+  pendingStart_.clear();
+}
+
+void World::forEachLiveComponent(const std::function<void(Component&)>& call) {
+  // Objects created during the pass join next frame; components added during it too.
+  const size_t objectCount = objects_.size();
+  for (size_t i = 0; i < objectCount; ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.activeInHierarchy_ || o.markedForDestroy_) continue;
+    const size_t componentCount = o.components_.size();
+    for (size_t j = 0; j < componentCount && j < o.components_.size(); ++j) {
+      Component& c = *o.components_[j];
+      if (c.live_ && c.started_ && !c.markedForDestroy_) call(c);
+      if (!o.activeInHierarchy_) break;
+    }
+  }
+}
+
+void World::frame(float dt) {
+  const int fixedSteps = clock_->beginFrame(dt);
+  input_->sample();
+  scenes_->applyRequestedLoad();
+  startPending();
+  for (int i = 0; i < fixedSteps; ++i) {
+    forEachLiveComponent([](Component& c) { c.fixedUpdate(); });
+    physics_->step(Clock::kFixedStep);
+  }
+  pointerEvents_->dispatch(*this);
+  forEachLiveComponent([](Component& c) { c.update(); });
+  scheduler_->runDue();
+  tweens_->advance(clock_->deltaTime());
+  forEachLiveComponent([](Component& c) { c.lateUpdate(); });
+  destroyMarked();
+}
+
+void World::destroyMarked() {
+  for (const auto& weak : markedComponents_) {
+    std::shared_ptr<Component> c = weak.lock();
+    if (!c) continue;
+    if (c->live_) {
+      c->live_ = false;
+      c->onDisable();
+    }
+    scheduler_->stopRoutines(*c);
+    if (c->awoken_) c->onDestroy();
+    c->owner_->removeDestroyedComponents();
+  }
+  markedComponents_.clear();
+  if (!anyObjectMarked_) return;
+  anyObjectMarked_ = false;
+  // Hooks first, on every marked object, then release them all.
+  std::vector<std::shared_ptr<GameObject>> doomed;
+  for (const auto& o : objects_)
+    if (o->markedForDestroy_) doomed.push_back(o);
+  for (const auto& o : doomed) releaseObject(*o);
+  for (const auto& o : doomed) {
+    if (Transform* parent = o->transform().parent(); parent && !parent->gameObject().markedForDestroy_)
+      o->transform().detachFromParent();
+  }
+  std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->markedForDestroy_; });
+  for (const auto& o : doomed) {
+    o->transform().parent_ = nullptr;
+    o->transform().children_.clear();
+  }
+}
+
+void World::releaseObject(GameObject& object) {
+  for (const auto& c : object.components_) {
+    if (c->live_) {
+      c->live_ = false;
+      c->onDisable();
+    }
+    scheduler_->stopRoutines(*c);
+  }
+  for (const auto& c : object.components_)
+    if (c->awoken_) c->onDestroy();
+}
+
+void World::clearScene() {
+  // Objects still being built (the next scene) are not live yet and stay.
+  for (const auto& o : objects_)
+    if (!o->keptAcrossLoads_ && o->live_) o->markedForDestroy_ = true;
+  anyObjectMarked_ = true;
+  destroyMarked();
+}
+
+}  // namespace mh

@@ -1,0 +1,121 @@
+#pragma once
+// The running game: every object of the loaded scene and those kept across loads, the frame
+// loop in the handbook's order, and the services the components reach through it (clock,
+// routines, input, physics, tweens, scene loading).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/GameObject.h"
+
+namespace mh {
+
+class Component;
+class Clock;
+class Scheduler;
+class Input;
+class PhysicsWorld;
+class PointerEvents;
+class TweenManager;
+class SceneManager;
+class Camera;
+
+class World {
+ public:
+  // The world of this run; components reach it through their object, static helpers (find by
+  // name) through current(). Constructing a world makes it current until it is destroyed.
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  static World& current();
+  static bool hasCurrent();
+
+  // --- objects ---
+  // A live object at the root (or under parent, keeping local values).
+  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  // An object that is not live yet: the scene loader fills it and calls goLive on the batch.
+  GameObject& createDormantObject(std::string name, Transform* parent = nullptr);
+  void goLive(const std::vector<GameObject*>& batch);
+
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  void keepAcrossLoads(GameObject& object);
+
+  // Active objects only, first in creation order.
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // Every object, inactive ones too, in creation order.
+  std::vector<GameObject*> allObjects() const;
+  std::vector<GameObject*> rootObjects() const;
+  template <class T>
+  std::vector<T*> findComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+      if (!includeInactive && !o->activeInHierarchy()) continue;
+      for (T* c : o->getComponents<T>()) out.push_back(c);
+    }
+    return out;
+  }
+  template <class T>
+  T* findComponent() const {
+    for (const auto& o : objects_)
+      if (o->activeInHierarchy())
+        if (T* c = o->getComponent<T>()) return c;
+    return nullptr;
+  }
+
+  // --- frame ---
+  // One whole frame of `dt` seconds (input must already be fed for this frame).
+  void frame(float dt);
+  // Destroys every object not kept across loads, at once (used when a scene is replaced).
+  void clearScene();
+  // Runs end-of-frame destruction now (the scene loader discards a half-built scene with it).
+  void destroyMarkedNow() { destroyMarked(); }
+
+  // --- services ---
+  Clock& clock() { return *clock_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  Input& input() { return *input_; }
+  PhysicsWorld& physics() { return *physics_; }
+  PointerEvents& pointerEvents() { return *pointerEvents_; }
+  TweenManager& tweens() { return *tweens_; }
+  SceneManager& scenes() { return *scenes_; }
+  // The main camera: the first active camera component, or none.
+  Camera* mainCamera() const;
+
+  // Set by the windowed driver; quit() asks the driver to stop after this frame.
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  friend class Component;
+  friend class SceneManager;
+  friend class Transform;
+  void queueStart(Component& c);
+  void startPending();
+  void forEachLiveComponent(const std::function<void(Component&)>& call);
+  void destroyMarked();
+  void releaseObject(GameObject& object);
+
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<std::weak_ptr<Component>> pendingStart_;
+  std::vector<std::weak_ptr<Component>> markedComponents_;
+  bool anyObjectMarked_ = false;
+  unsigned long nextSerial_ = 1;
+  bool quitRequested_ = false;
+  World* previous_ = nullptr;
+
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<PointerEvents> pointerEvents_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace mh
