@@ -36,6 +36,7 @@ World::~World() {
   for (const auto& o : objects_) o->markedForDestroy_ = true;
   anyObjectMarked_ = true;
   destroyMarked();
+  services_.clear();
   g_current = previous_;
 }
 
@@ -165,6 +166,7 @@ void World::forEachLiveComponent(const std::function<void(Component&)>& call) {
 void World::frame(float dt) {
   const int fixedSteps = clock_->beginFrame(dt);
   input_->sample();
+  runServices(FramePhase::AfterInput, clock_->deltaTime());
   scenes_->applyRequestedLoad();
   startPending();
   for (int i = 0; i < fixedSteps; ++i) {
@@ -173,10 +175,18 @@ void World::frame(float dt) {
   }
   pointerEvents_->dispatch(*this);
   forEachLiveComponent([](Component& c) { c.update(); });
+  runServices(FramePhase::AfterUpdate, clock_->deltaTime());
   scheduler_->runDue();
   tweens_->advance(clock_->deltaTime());
+  runServices(FramePhase::AfterTweens, clock_->deltaTime());
   forEachLiveComponent([](Component& c) { c.lateUpdate(); });
   destroyMarked();
+  runServices(FramePhase::EndOfFrame, clock_->deltaTime());
+}
+
+void World::runServices(FramePhase phase, float dt) {
+  // By index: a service may bring another into being.
+  for (size_t i = 0; i < services_.size(); ++i) services_[i].second->onFrame(*this, phase, dt);
 }
 
 void World::destroyMarked() {

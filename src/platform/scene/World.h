@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/WorldService.h"
+
+#include <typeindex>
 
 namespace mh {
 
@@ -87,6 +90,22 @@ class World {
   // The main camera: the first active camera component, or none.
   Camera* mainCamera() const;
 
+  // A system of this world, made on first use; it takes part in every frame from then on.
+  template <class S>
+  S& service() {
+    for (auto& [type, s] : services_)
+      if (type == typeid(S)) return static_cast<S&>(*s);
+    services_.emplace_back(typeid(S), std::make_unique<S>(*this));
+    return static_cast<S&>(*services_.back().second);
+  }
+  template <class S>
+  S* findService() const {
+    for (auto& [type, s] : services_)
+      if (type == typeid(S)) return static_cast<S*>(s.get());
+    return nullptr;
+  }
+  void runServices(FramePhase phase, float dt);
+
   // Set by the windowed driver; quit() asks the driver to stop after this frame.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -109,6 +128,7 @@ class World {
   bool quitRequested_ = false;
   World* previous_ = nullptr;
 
+  std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Input> input_;
