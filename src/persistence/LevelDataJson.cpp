@@ -16,6 +16,8 @@ std::string quoted(const std::string& text) { return json(text).dump(); }
 std::string singleJson(float value) {
   if (std::isnan(value)) return "\"NaN\"";
   if (std::isinf(value)) return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+  // JSON readers take "-0" for the integer 0; a fraction keeps the sign.
+  if (value == 0.0f && std::signbit(value)) return "-0.0";
   return shortestSingleText(value);
 }
 
@@ -62,9 +64,9 @@ struct BadJson {
 // from the float the text names; the neighbour whose shortest text reads back to the same double
 // is the float that was printed.
 float singleFromDouble(double value, const std::string& what) {
-  if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
-    fail(what + " is out of range for a 32-bit float");
-  }
+  // From halfway between the largest float and the next power of two, values round to infinity.
+  constexpr double kFirstOverflow = 340282356779733661637539395458142568448.0;  // 2^128 - 2^103
+  if (!(std::fabs(value) < kFirstOverflow)) fail(what + " is out of range for a 32-bit float");
   const auto nearest = static_cast<float>(value);
   const float candidates[] = {nearest, std::nextafter(nearest, -std::numeric_limits<float>::infinity()),
                               std::nextafter(nearest, std::numeric_limits<float>::infinity())};
