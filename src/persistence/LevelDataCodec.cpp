@@ -241,14 +241,14 @@ class LevelDataDecoder {
     std::vector<std::optional<std::string>> texts;
     texts.reserve(array->elements.size());
     for (std::size_t i = 0; i < array->elements.size(); ++i) {
-      const std::string what = name(member) + "[" + std::to_string(i) + "]";
-      const nrbf::Object* element = referenced(array->elements[i], what);
-      if (!element) {
+      const nrbf::Value& entry = array->elements[i];
+      if (std::holds_alternative<nrbf::Null>(entry)) {
         texts.emplace_back();
         continue;
       }
-      const auto* text = std::get_if<nrbf::StringObject>(element);
-      if (!text) fail(what + " is not a string");
+      const auto* reference = std::get_if<nrbf::Reference>(&entry);
+      const auto* text = reference ? std::get_if<nrbf::StringObject>(graph_.find(reference->id)) : nullptr;
+      if (!text) fail(element(member, i) + " is not a string");
       texts.emplace_back(text->text);
     }
     return texts;
@@ -265,24 +265,32 @@ class LevelDataDecoder {
     if (!ofLinks) fail(name(member) + " is not an array of serializationInfo");
     std::vector<serializationInfo> links;
     links.reserve(array->elements.size());
+    constexpr std::array<std::string_view, 2> kLinkMembers = {kChildIndex, kParentIndex};
+    const ClassMetadata* checkedLayout = nullptr;  // elements mostly share one layout
     for (std::size_t i = 0; i < array->elements.size(); ++i) {
-      const std::string what = name(member) + "[" + std::to_string(i) + "]";
-      const nrbf::Object* element = referenced(array->elements[i], what);
-      const auto* link = element ? std::get_if<nrbf::ClassObject>(element) : nullptr;
-      constexpr std::array<std::string_view, 2> kLinkMembers = {kChildIndex, kParentIndex};
-      if (!link || link->metadata->name != kParentLinkClassName || !hasMembers(*link->metadata, kLinkMembers)) {
-        fail(what + " is not a serializationInfo");
+      const auto* reference = std::get_if<nrbf::Reference>(&array->elements[i]);
+      const auto* link = reference ? std::get_if<nrbf::ClassObject>(graph_.find(reference->id)) : nullptr;
+      if (link && link->metadata.get() != checkedLayout) {
+        if (link->metadata->name != kParentLinkClassName || !hasMembers(*link->metadata, kLinkMembers)) link = nullptr;
+        else checkedLayout = link->metadata.get();
       }
-      links.push_back({int32Member(link->values[0], what + ".childIndex"),
-                       int32Member(link->values[1], what + ".parentIndex")});
+      if (!link) fail(element(member, i) + " is not a serializationInfo");
+      const auto child = int32Of(link->values[0]);
+      const auto parent = int32Of(link->values[1]);
+      if (!child) fail(element(member, i) + ".childIndex is not an Int32");
+      if (!parent) fail(element(member, i) + ".parentIndex is not an Int32");
+      links.push_back({*child, *parent});
     }
     return links;
   }
 
-  static std::int32_t int32Member(const nrbf::Value& value, const std::string& what) {
+  static std::optional<std::int32_t> int32Of(const nrbf::Value& value) {
     const auto* primitive = std::get_if<nrbf::Primitive>(&value);
-    if (!primitive || !primitive->asInt32()) fail(what + " is not an Int32");
-    return *primitive->asInt32();
+    return primitive ? primitive->asInt32() : std::nullopt;
+  }
+
+  static std::string element(std::size_t member, std::size_t index) {
+    return name(member) + "[" + std::to_string(index) + "]";
   }
 
   const nrbf::Graph& graph_;

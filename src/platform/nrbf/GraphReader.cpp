@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <new>
-#include <set>
+#include <unordered_set>
 
 #include "platform/nrbf/ByteReader.h"
 
@@ -341,7 +341,7 @@ class GraphReader {
   ByteReader in_;
   Graph graph_;
   std::unordered_map<ObjectId, std::shared_ptr<const ClassMetadata>> metadata_;
-  std::set<ObjectId> pendingIds_;  // objects whose records are still being read
+  std::unordered_set<ObjectId> pendingIds_;  // objects whose records are still being read
   std::vector<std::pair<ObjectId, std::size_t>> references_;
   std::vector<std::pair<std::int32_t, std::size_t>> typeLibraries_;
   std::size_t elementsSoFar_ = 0;

@@ -13,8 +13,9 @@ namespace mh::nrbf {
 // Limits that keep a hostile file from costing more than a save file ever needs.
 inline constexpr int kMaxNesting = 32;
 // Runs of nulls let a few bytes stand for many elements, so the element count of all arrays
-// together also has a ceiling; a room holds a few hundred objects at most.
-inline constexpr std::size_t kMaxTotalArrayElements = std::size_t{1} << 20;
+// together also has a ceiling: 262,144, enough for rooms of some 25,000 objects where real rooms
+// hold a few hundred, and small enough that a hostile file costs at most a few megabytes.
+inline constexpr std::size_t kMaxTotalArrayElements = std::size_t{1} << 18;
 
 Parsed<Graph> readGraph(std::span<const std::byte> bytes);
 

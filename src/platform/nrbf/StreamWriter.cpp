@@ -120,10 +120,9 @@ void StreamWriter::memberReference(ObjectId id) {
 void StreamWriter::memberPrimitiveTyped(const Primitive& value) {
   byte(static_cast<std::uint8_t>(RecordType::MemberPrimitiveTyped));
   byte(static_cast<std::uint8_t>(value.type));
-  std::size_t size = value.type == PrimitiveType::Boolean ? 1
-                     : (value.type == PrimitiveType::Double || value.type == PrimitiveType::Int64) ? 8
-                                                                                                   : 4;
-  appendLittleEndian(bytes_, value.bits, size);
+  const std::optional<std::size_t> size = fixedPrimitiveSize(static_cast<std::uint8_t>(value.type));
+  if (!size) throw std::invalid_argument("only fixed-size primitives are written as members");
+  appendLittleEndian(bytes_, value.bits, *size);
 }
 
 void StreamWriter::objectNull() { byte(static_cast<std::uint8_t>(RecordType::ObjectNull)); }
