@@ -1,11 +1,81 @@
 #include "app/Application.h"
 
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/ComponentCatalog.h"
+#include "app/HeadlessDriver.h"
+#include "app/Options.h"
+#include "app/SaveTool.h"
+#include "platform/core/AssetRoot.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/storage/Storage.h"
+#include "platform/time/Random.h"
 
 namespace mh::app {
 
-int run(int, char**) {
-  std::cerr << "meadowhouse: not ready yet\n";
+namespace {
+
+constexpr const char* kFirstScene = "RuntimeDemo";
+
+std::filesystem::path defaultAssets(const char* argv0) {
+  // An installed game keeps assets/ beside the executable; a build uses the source tree's.
+  std::error_code ec;
+  const auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "assets";
+  if (!ec && std::filesystem::is_directory(beside / "scenes")) return beside;
+  return MH_DEFAULT_ASSETS_DIR;
+}
+
+int runHeadless(World& world, const Options& o) {
+  HeadlessRun run;
+  if (o.script) {
+    ScriptParseResult parsed = readScript(*o.script);
+    if (!parsed.script) {
+      for (const auto& e : parsed.errors) std::cerr << e << "\n";
+      return 1;
+    }
+    run.script = std::move(parsed.script);
+  }
+  if (o.frames) run.extraFrames = *o.frames;
+  if (o.seconds) run.extraFrames = static_cast<int>(*o.seconds / HeadlessDriver::kFrameTime + 0.5f);
+  run.dumpFile = o.dump;
+  run.screenshotFile = o.screenshot;
+  world.scenes().setReadInBackground(false);
+  HeadlessDriver driver(world);
+  const auto errors = driver.run(run);
+  for (const auto& e : errors) std::cerr << "meadowhouse: " << e << "\n";
+  return errors.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "save")
+    return runSaveTool(std::vector<std::string>(argv + 2, argv + argc));
+
+  OptionsResult parsed = parseOptions(argc, argv);
+  if (!parsed.options) {
+    (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << "\n";
+    return parsed.exitCode;
+  }
+  const Options& o = *parsed.options;
+  AssetRoot::set(o.assets ? *o.assets : defaultAssets(argv[0]));
+  if (o.dataDir) Storage::setDataFolder(*o.dataDir);
+  if (o.seed) Random::seed(*o.seed);
+  registerAllComponents();
+
+  World world;
+  const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
+  if (auto errors = world.scenes().loadNow(scene); !errors.empty()) {
+    std::cerr << "meadowhouse: the scene " << scene << " could not be loaded\n";
+    for (const auto& e : errors) std::cerr << e << "\n";
+    return 1;
+  }
+  if (o.headless) return runHeadless(world, o);
+  std::cerr << "meadowhouse: the window is not available in this build yet; use --headless\n";
   return 1;
 }
 

@@ -20,6 +20,7 @@ ComponentRegistry& ComponentRegistry::global() {
 }
 
 ComponentType& ComponentRegistry::insert(ComponentType type) {
+  if (auto old = byName_.find(type.name); old != byName_.end()) byType_.erase(old->second->type);
   auto owned = std::make_unique<ComponentType>(std::move(type));
   ComponentType& ref = *owned;
   byType_[ref.type] = &ref;

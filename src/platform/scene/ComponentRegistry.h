@@ -103,6 +103,7 @@ class ComponentRegistry {
   // names its base so the base's fields and methods come first.
   template <class C>
   ComponentType& add(std::string name, std::string_view baseName = {}) {
+    if (auto it = byName_.find(name); it != byName_.end() && it->second->type == typeid(C)) return *it->second;
     ComponentType type;
     if (!baseName.empty())
       if (const ComponentType* base = find(baseName)) {

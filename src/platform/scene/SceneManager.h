@@ -26,6 +26,10 @@ class SceneLoad {
   bool isDone() const { return done_; }
   bool failed() const { return !errors_.empty(); }
   const std::vector<std::string>& errors() const { return errors_; }
+  // Blocks until the file has been read (tests and loading screens that must not race).
+  void waitUntilRead() {
+    if (reading_.valid()) reading_.wait();
+  }
 
  private:
   friend class SceneManager;

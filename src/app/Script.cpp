@@ -1,0 +1,125 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace mh::app {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+std::optional<float> number(const std::string& word) {
+  float value = 0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+struct LineParser {
+  const std::vector<std::string>& w;
+  ScriptCommand& cmd;
+  std::string error;
+
+  bool expectCount(size_t minArgs, size_t maxArgs) {
+    const size_t args = w.size() - 1;
+    if (args >= minArgs && args <= maxArgs) return true;
+    error = "'" + w[0] + "' takes " +
+            (minArgs == maxArgs ? std::to_string(minArgs) : std::to_string(minArgs) + " to " + std::to_string(maxArgs)) +
+            " argument" + (maxArgs == 1 ? "" : "s");
+    return false;
+  }
+  bool readNumber(size_t index, float& out, bool mustBePositive = false) {
+    auto v = number(w[index]);
+    if (!v || (mustBePositive && *v < 0)) {
+      error = "'" + w[index] + "' is not " + (mustBePositive ? "a time in seconds" : "a number");
+      return false;
+    }
+    out = *v;
+    return true;
+  }
+  bool readPoint() { return readNumber(1, cmd.x) && readNumber(2, cmd.y); }
+};
+
+std::string parseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
+  LineParser p{w, cmd, {}};
+  std::string verb = w[0];
+  const std::string worldSuffix = "-world";
+  if (verb.size() > worldSuffix.size() && verb.compare(verb.size() - worldSuffix.size(), worldSuffix.size(), worldSuffix) == 0) {
+    verb.resize(verb.size() - worldSuffix.size());
+    cmd.world = true;
+    if (verb != "press" && verb != "move" && verb != "tap") return "'" + w[0] + "' is not a command";
+  }
+  using K = ScriptCommand::Kind;
+  if (verb == "wait") {
+    cmd.kind = K::Wait;
+    if (p.expectCount(1, 1)) p.readNumber(1, cmd.seconds, true);
+  } else if (verb == "press" || verb == "tap") {
+    cmd.kind = verb == "press" ? K::Press : K::Tap;
+    if (p.expectCount(2, 2)) p.readPoint();
+  } else if (verb == "move") {
+    cmd.kind = K::Move;
+    if (p.expectCount(2, 3) && p.readPoint() && w.size() == 4) p.readNumber(3, cmd.seconds, true);
+  } else if (verb == "release") {
+    cmd.kind = K::Release;
+    p.expectCount(0, 0);
+  } else if (verb == "key") {
+    cmd.kind = K::Key;
+    if (p.expectCount(1, 1)) {
+      cmd.argument = w[1];
+      if (cmd.argument != "escape" && cmd.argument != "back") p.error = "unknown key '" + w[1] + "' (known: escape)";
+    }
+  } else if (verb == "dump" || verb == "shot") {
+    cmd.kind = verb == "dump" ? K::Dump : K::Shot;
+    if (p.expectCount(1, 1)) cmd.argument = w[1];
+  } else {
+    p.error = "'" + w[0] + "' is not a command";
+  }
+  return p.error;
+}
+
+}  // namespace
+
+ScriptParseResult parseScript(const std::string& text, const std::string& fileLabel) {
+  ScriptParseResult result;
+  Script script;
+  std::istringstream in(text);
+  int lineNumber = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++lineNumber;
+    // A comment starts with a '#' at the start of a word, so file names may still hold one.
+    for (size_t i = 0; i < line.size(); ++i)
+      if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) {
+        line.resize(i);
+        break;
+      }
+    const auto w = words(line);
+    if (w.empty()) continue;
+    ScriptCommand cmd;
+    cmd.line = lineNumber;
+    if (std::string error = parseLine(w, cmd); !error.empty())
+      result.errors.push_back(fileLabel + ":" + std::to_string(lineNumber) + ": " + error);
+    else
+      script.commands.push_back(std::move(cmd));
+  }
+  if (result.errors.empty()) result.script = std::move(script);
+  return result;
+}
+
+ScriptParseResult readScript(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {std::nullopt, {file.string() + ": cannot open the script"}};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return parseScript(text.str(), file.string());
+}
+
+}  // namespace mh::app

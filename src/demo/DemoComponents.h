@@ -1,0 +1,6 @@
+#pragma once
+// The small components of the runtime demo scene.
+
+namespace mh {
+void registerDemoComponents();
+}
