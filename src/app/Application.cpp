@@ -29,16 +29,9 @@ std::filesystem::path defaultAssets(const char* argv0) {
   return MH_DEFAULT_ASSETS_DIR;
 }
 
-int runHeadless(World& world, const Options& o) {
+int runHeadless(World& world, const Options& o, std::optional<Script> script) {
   HeadlessRun run;
-  if (o.script) {
-    ScriptParseResult parsed = readScript(*o.script);
-    if (!parsed.script) {
-      for (const auto& e : parsed.errors) std::cerr << e << "\n";
-      return 1;
-    }
-    run.script = std::move(parsed.script);
-  }
+  run.script = std::move(script);
   if (o.frames) run.extraFrames = *o.frames;
   if (o.seconds) run.extraFrames = static_cast<int>(*o.seconds / HeadlessDriver::kFrameTime + 0.5f);
   run.dumpFile = o.dump;
@@ -67,6 +60,17 @@ int run(int argc, char** argv) {
   if (o.seed) Random::seed(*o.seed);
   registerAllComponents();
 
+  // A bad script is reported before anything runs.
+  std::optional<Script> script;
+  if (o.script) {
+    ScriptParseResult read = readScript(*o.script);
+    if (!read.script) {
+      for (const auto& e : read.errors) std::cerr << e << "\n";
+      return 1;
+    }
+    script = std::move(read.script);
+  }
+
   World world;
   const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
   if (auto errors = world.scenes().loadNow(scene); !errors.empty()) {
@@ -74,7 +78,7 @@ int run(int argc, char** argv) {
     for (const auto& e : errors) std::cerr << e << "\n";
     return 1;
   }
-  if (o.headless) return runHeadless(world, o);
+  if (o.headless) return runHeadless(world, o, std::move(script));
   std::cerr << "meadowhouse: the window is not available in this build yet; use --headless\n";
   return 1;
 }

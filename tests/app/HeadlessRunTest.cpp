@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int exitCode;
+  std::string output;
+};
+
+// Runs the real executable, as a player's bug report or CI would.
+GameRun runGame(const std::string& arguments) {
+  const std::string command = std::string(MH_EXECUTABLE) + " " + arguments + " 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {-1, "cannot start"};
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("mh-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path write(const std::string& name, const std::string& text) {
+    const fs::path p = dir_ / name;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << text;
+    return p;
+  }
+  static nlohmann::json readJson(const fs::path& p) {
+    std::ifstream in(p);
+    return nlohmann::json::parse(in);
+  }
+  static const nlohmann::json* object(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+      if (o["path"] == path) return &o;
+    return nullptr;
+  }
+  static const nlohmann::json* component(const nlohmann::json& o, const std::string& type) {
+    for (const auto& c : o["components"])
+      if (c["type"] == type) return &c;
+    return nullptr;
+  }
+  std::string dataDir() const { return "--data-dir " + (dir_ / "data").string(); }
+  fs::path dir_;
+};
+
+TEST_F(HeadlessRun, TheDumpShowsWhatTheScriptDid) {
+  // The button sits at world (-3, 0): screen x = (−3/5.3125 + 1) × 680 = 296, y = 384.
+  const fs::path script = write("s.txt", "wait 0.1\ntap 296 384\nwait 1.2\ndump " + (dir_ / "mid.json").string() + "\n");
+  const fs::path dump = dir_ / "out.json";
+  const GameRun r = runGame("--headless --scene RuntimeDemo --script " + script.string() + " --dump " + dump.string() + " " + dataDir());
+  ASSERT_EQ(r.exitCode, 0) << r.output;
+  const auto state = readJson(dump);
+  EXPECT_EQ(state["scene"], "RuntimeDemo");
+  EXPECT_EQ(state["camera"]["orthographicSize"], 3);
+  EXPECT_FLOAT_EQ(state["camera"]["aspect"].get<float>(), 1.7708334f);
+
+  const auto* button = object(state, "Room/Button");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ((*button)["parent"], "Room");
+  EXPECT_FLOAT_EQ((*button)["localPosition"][0].get<float>(), -2.5f) << "moved by the press on its collider";
+  EXPECT_EQ((*component(*button, "PressMover"))["fields"]["presses"], 1);
+  EXPECT_EQ((*component(*button, "PressMover"))["fields"]["clicks"], 1);
+
+  const auto* basket = object(state, "Room/Basket");
+  ASSERT_NE(basket, nullptr);
+  EXPECT_EQ((*component(*basket, "TriggerCounter"))["fields"]["enters"], 1) << "the falling ball entered";
+
+  const auto* sleeper = object(state, "Room/Sleeper");
+  EXPECT_EQ((*component(*sleeper, "WaitThenMove"))["fields"]["resumed"], true);
+  EXPECT_FLOAT_EQ((*sleeper)["position"][1].get<float>(), -2.0f);
+
+  const auto& log = state["log"];
+  EXPECT_NE(std::find(log.begin(), log.end(), "Routine resumed after its wait"), log.end());
+  EXPECT_TRUE(fs::exists(dir_ / "mid.json"));
+}
+
+TEST_F(HeadlessRun, ABrokenSceneFileNamesTheFileTheObjectAndTheField) {
+  const fs::path assets = dir_ / "assets";
+  fs::create_directories(assets / "scenes");
+  std::ifstream original(std::string(MH_ASSETS_DIR) + "/scenes/RuntimeDemo.json");
+  std::stringstream text;
+  text << original.rdbuf();
+  std::string scene = text.str();
+  const std::string good = "\"step\"";
+  scene.replace(scene.find(good), good.size(), "\"stepp\"");
+  write("assets/scenes/RuntimeDemo.json", scene);
+  const GameRun r = runGame("--headless --scene RuntimeDemo --assets " + assets.string() + " " + dataDir());
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.output.find((assets / "scenes" / "RuntimeDemo.json").string() + ": Room/Button: PressMover.stepp: unknown field"),
+            std::string::npos)
+      << r.output;
+}
+
+TEST_F(HeadlessRun, BadScriptLinesAndUnknownScenesFailWithAMessage) {
+  const fs::path script = write("bad.txt", "wait 1\nhop 3 4\n");
+  GameRun r = runGame("--headless --scene RuntimeDemo --script " + script.string() + " " + dataDir());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find(script.string() + ":2: 'hop' is not a command"), std::string::npos) << r.output;
+  r = runGame("--headless --scene NoSuchRoom " + dataDir());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("NoSuchRoom.json: cannot open the scene file"), std::string::npos) << r.output;
+}
+
+}  // namespace
