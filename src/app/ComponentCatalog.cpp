@@ -1,5 +1,6 @@
 #include "app/ComponentCatalog.h"
 
+#include "core/CoreComponents.h"
 #include "demo/DemoComponents.h"
 #include "platform/PlatformComponents.h"
 
@@ -7,6 +8,7 @@ namespace mh::app {
 
 void registerAllComponents() {
   registerPlatformComponents();
+  registerCoreComponents();
   registerDemoComponents();
 }
 

@@ -1,0 +1,15 @@
+#include "core/CoreComponents.h"
+
+#include "core/camera/CameraController.h"
+#include "core/input/MainScript.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace mh {
+
+void registerCoreComponents() {
+  ComponentRegistry& r = ComponentRegistry::global();
+  r.add<MainScript>("MainScript");
+  r.add<CameraController>("CameraController");
+}
+
+}  // namespace mh
