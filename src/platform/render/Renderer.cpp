@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/render/DrawList.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/scene/ComponentRegistry.h"
 
@@ -11,6 +12,10 @@ void Renderer::describe(Fields<Renderer>& f) {
 }
 
 int Renderer::sortingLayerRank() const { return SortingLayers::rankOf(sortingLayerName_); }
+
+DrawSortKey Renderer::drawKey() const {
+  return DrawSortKey{sortingLayerRank(), sortingOrder_, transform().position().z, gameObject().serial()};
+}
 
 Bounds Renderer::bounds() const { return Bounds{transform().position(), Vec3(0)}; }
 

@@ -10,6 +10,8 @@ namespace mh {
 
 template <class C>
 class Fields;
+class DrawList;
+struct DrawSortKey;
 
 // An axis-aligned box in world units.
 struct Bounds {
@@ -39,6 +41,11 @@ class Renderer : public Component {
   virtual Bounds bounds() const;
   // The renderer's own type name for the state dump ("SpriteRenderer").
   virtual const char* rendererType() const { return kTypeName; }
+  // Appends what it draws this frame, in world units, keyed by drawKey(). Called only for
+  // renderers that are active and enabled.
+  virtual void collectDraw(DrawList& /*list*/) const {}
+  // Sorting layer, order, world z and the object's creation order.
+  DrawSortKey drawKey() const;
 
  protected:
   std::string sortingLayerName_ = "Default";
