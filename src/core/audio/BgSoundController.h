@@ -1,0 +1,22 @@
+#pragma once
+// Keeps one background-music object alive across scene changes: the first one met survives
+// every load, copies placed in later scenes remove themselves.
+#include "platform/scene/Component.h"
+
+namespace mh {
+
+template <class C>
+class Fields;
+
+class BgSoundController : public Component {
+ public:
+  static constexpr const char* kTypeName = "BgSoundController";
+  static void describe(Fields<BgSoundController>&) {}
+
+  static inline Ref<BgSoundController> instance;
+  static BgSoundController* Instance() { return instance.get(); }
+
+  void awake() override;
+};
+
+}  // namespace mh
