@@ -210,7 +210,7 @@ def fixture(length):
 
 TEST_SOUNDS = {
     "sounds/Test/HalfSecond.wav": fixture(0.5),
-    "sounds/Test/QuarterSecond.wav": fixture(0.25),
+    "sounds/Test/FifthSecond.wav": fixture(0.2),
 }
 
 
