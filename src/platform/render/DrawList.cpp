@@ -48,4 +48,8 @@ void DrawList::clear() {
   indices_.clear();
 }
 
+void DrawList::mapPositions(Vec2 scale, Vec2 offset) {
+  for (DrawVertex& v : vertices_) v.position = v.position * scale + offset;
+}
+
 }  // namespace mh

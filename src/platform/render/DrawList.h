@@ -53,6 +53,8 @@ class DrawList {
   // Stable: batches with equal keys keep the order they were added in.
   void sort();
   void clear();
+  // position * scale + offset for every vertex (world units to canvas pixels).
+  void mapPositions(Vec2 scale, Vec2 offset);
 
   bool empty() const { return items_.empty(); }
   const std::vector<DrawItem>& items() const { return items_; }

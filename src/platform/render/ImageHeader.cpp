@@ -1,0 +1,156 @@
+#include "platform/render/ImageHeader.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace mh::ImageHeader {
+
+namespace {
+
+std::uint32_t bigEndian32(std::span<const unsigned char> b, size_t at) {
+  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+         std::uint32_t{b[at + 3]};
+}
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The attributes text of the first <svg ...> element, comments and declarations skipped.
+std::optional<std::string_view> svgOpeningTag(std::string_view text) {
+  size_t at = 0;
+  while ((at = text.find('<', at)) != std::string_view::npos) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) {
+      const size_t end = text.find("-->", at + 4);
+      if (end == std::string_view::npos) return std::nullopt;
+      at = end + 3;
+      continue;
+    }
+    if (rest.starts_with("<svg") && rest.size() > 4 && (isSpace(rest[4]) || rest[4] == '>' || rest[4] == '/')) {
+      size_t end = 4;
+      char quote = 0;
+      for (; end < rest.size(); ++end) {
+        const char c = rest[end];
+        if (quote) {
+          if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+          quote = c;
+        } else if (c == '>') {
+          return rest.substr(4, end - 4);
+        }
+      }
+      return std::nullopt;
+    }
+    ++at;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
+  size_t at = 0;
+  while (at < tag.size()) {
+    while (at < tag.size() && isSpace(tag[at])) ++at;
+    const size_t nameStart = at;
+    while (at < tag.size() && !isSpace(tag[at]) && tag[at] != '=') ++at;
+    const std::string_view attrName = tag.substr(nameStart, at - nameStart);
+    while (at < tag.size() && isSpace(tag[at])) ++at;
+    if (at >= tag.size() || tag[at] != '=') {
+      if (at == nameStart) ++at;
+      continue;
+    }
+    ++at;
+    while (at < tag.size() && isSpace(tag[at])) ++at;
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return std::nullopt;
+    const char quote = tag[at++];
+    const size_t valueEnd = tag.find(quote, at);
+    if (valueEnd == std::string_view::npos) return std::nullopt;
+    if (attrName == name) return tag.substr(at, valueEnd - at);
+    at = valueEnd + 1;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> parseNumber(std::string_view& s) {
+  while (!s.empty() && (isSpace(s.front()) || s.front() == ',')) s.remove_prefix(1);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc()) return std::nullopt;
+  s.remove_prefix(static_cast<size_t>(end - s.data()));
+  return value;
+}
+
+// A length in CSS pixels (96 per inch); a percentage or an unknown unit gives nothing, so the
+// viewBox decides.
+std::optional<double> lengthInPixels(std::string_view s) {
+  std::optional<double> number = parseNumber(s);
+  if (!number) return std::nullopt;
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  struct Unit {
+    std::string_view name;
+    double pixels;
+  };
+  static constexpr std::array<Unit, 7> kUnits{{{"", 1.0},
+                                               {"px", 1.0},
+                                               {"pt", 96.0 / 72.0},
+                                               {"pc", 16.0},
+                                               {"mm", 96.0 / 25.4},
+                                               {"cm", 96.0 / 2.54},
+                                               {"in", 96.0}}};
+  for (const Unit& u : kUnits)
+    if (s == u.name) return *number * u.pixels;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Vec2> pngSize(std::span<const unsigned char> bytes, std::string& error) {
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0) {
+    error = "not a PNG file";
+    return std::nullopt;
+  }
+  if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) {
+    error = "PNG without an IHDR chunk first";
+    return std::nullopt;
+  }
+  const std::uint32_t w = bigEndian32(bytes, 16), h = bigEndian32(bytes, 20);
+  // The format caps each side at 2^31 - 1; a texture this game can use is far smaller.
+  if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) {
+    error = "PNG with a bad size " + std::to_string(w) + " x " + std::to_string(h);
+    return std::nullopt;
+  }
+  return Vec2(static_cast<float>(w), static_cast<float>(h));
+}
+
+std::optional<Vec2> svgSize(std::string_view text, std::string& error) {
+  const std::optional<std::string_view> tag = svgOpeningTag(text);
+  if (!tag) {
+    error = "no <svg> element";
+    return std::nullopt;
+  }
+  std::optional<double> width, height, boxWidth, boxHeight;
+  if (auto w = attribute(*tag, "width")) width = lengthInPixels(*w);
+  if (auto h = attribute(*tag, "height")) height = lengthInPixels(*h);
+  if (auto box = attribute(*tag, "viewBox")) {
+    std::string_view rest = *box;
+    const auto x = parseNumber(rest), y = parseNumber(rest), bw = parseNumber(rest), bh = parseNumber(rest);
+    if (x && y && bw && bh && *bw > 0 && *bh > 0) {
+      boxWidth = bw;
+      boxHeight = bh;
+    }
+  }
+  // A missing side follows the viewBox's aspect.
+  if (width && !height && boxWidth) height = *width * *boxHeight / *boxWidth;
+  if (height && !width && boxHeight) width = *height * *boxWidth / *boxHeight;
+  if (!width) width = boxWidth;
+  if (!height) height = boxHeight;
+  if (!width || !height || *width <= 0 || *height <= 0) {
+    error = "SVG without a usable width/height or viewBox";
+    return std::nullopt;
+  }
+  return Vec2(static_cast<float>(*width), static_cast<float>(*height));
+}
+
+}  // namespace mh::ImageHeader

@@ -1,0 +1,22 @@
+#pragma once
+// The root of a screen-space UI drawn over the world in canvas pixels (the logical 1360 x 768
+// viewport, y up). Its elements draw in hierarchy order, parents before children; canvases draw
+// by their sorting order. Making one brings the UI event system into being.
+#include "platform/scene/Component.h"
+
+namespace mh {
+
+template <class C>
+class Fields;
+
+class Canvas : public Component {
+ public:
+  static constexpr const char* kTypeName = "Canvas";
+  static void describe(Fields<Canvas>& f);
+
+  int sortingOrder = 0;
+
+  void awake() override;
+};
+
+}  // namespace mh

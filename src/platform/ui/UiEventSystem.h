@@ -1,0 +1,31 @@
+#pragma once
+// Routes the pointer to the UI before the world sees it: a press on a UI element selects the
+// button it belongs to (if any) and is never passed to colliders behind it; a release over the
+// same button clicks it. Answers the input's "pointer over UI" and "UI element selected".
+#include "platform/core/Math.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/WorldService.h"
+
+namespace mh {
+
+class Button;
+class GameObject;
+
+class UiEventSystem : public WorldService {
+ public:
+  explicit UiEventSystem(World& world);
+  ~UiEventSystem() override;
+  void onFrame(World& world, FramePhase phase, float dt) override;
+
+  bool pointerOverUi() const;
+  // The button held down right now, if any.
+  Button* selected() const { return pressed_.get(); }
+
+ private:
+  Button* buttonAt(Vec2 canvasPoint) const;
+
+  World& world_;
+  Ref<Button> pressed_;
+};
+
+}  // namespace mh
