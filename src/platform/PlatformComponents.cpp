@@ -1,6 +1,12 @@
 #include "platform/PlatformComponents.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/BoxCollider3D.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/Rigidbody3D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -16,6 +22,12 @@ namespace mh {
 void registerPlatformComponents() {
   ComponentRegistry& r = ComponentRegistry::global();
   r.add<Camera>("Camera");
+  r.add<BoxCollider2D>("BoxCollider2D");
+  r.add<CircleCollider2D>("CircleCollider2D");
+  r.add<PolygonCollider2D>("PolygonCollider2D");
+  r.add<Rigidbody2D>("Rigidbody2D");
+  r.add<BoxCollider3D>("BoxCollider3D");
+  r.add<Rigidbody3D>("Rigidbody3D");
   r.add<Renderer>("Renderer");
   r.add<SpriteRenderer>("SpriteRenderer", "Renderer");
   r.add<LineRenderer>("LineRenderer", "Renderer");

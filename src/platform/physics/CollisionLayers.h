@@ -8,6 +8,8 @@ namespace mh {
 
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
+// What queries see unless asked otherwise: every layer but "Ignore Raycast" (layer 2).
+inline constexpr LayerMask kDefaultRaycastLayers = kAllLayers & ~(1u << 2);
 
 namespace CollisionLayers {
 

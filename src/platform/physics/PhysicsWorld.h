@@ -1,5 +1,11 @@
 #pragma once
-// The 2D physics of the running scene and its queries. Box2D stays behind this header.
+// The 2D physics of the running scene and its queries, and the small 3D trigger-box test. Box2D
+// stays behind this header.
+//
+// Colliders and rigid bodies register themselves while they are live (enabled on an active
+// object). Before every query and step the world brings each collider in line with its
+// transform; only colliders whose world matrix or shape values changed are touched.
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -10,6 +16,8 @@
 namespace mh {
 
 class Collider2D;
+class Collider3D;
+class Rigidbody2D;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
@@ -20,26 +28,46 @@ struct RaycastHit2D {
 
 class PhysicsWorld {
  public:
+  // Rays of unlimited length are cut here (world units); the game's scenes are far smaller.
+  static constexpr float kLongestRay = 1.0e6f;
+
   PhysicsWorld();
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   // One fixed step: bring bodies in line with their transforms, step, write dynamic bodies back,
-  // then send trigger enter/stay/exit.
+  // then send trigger enter/stay/exit (2D, then 3D).
   void step(float dt);
 
   // Every enabled collider of an active object on the asked layers overlapping the circle, in
-  // creation order.
-  std::vector<Collider2D*> overlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers);
-  std::vector<Collider2D*> overlapPoint(Vec2 point, LayerMask mask = kAllLayers);
-  // Every hit along the ray, nearest first; a collider containing the origin is hit at
-  // distance 0; equal distances keep creation order.
+  // creation order. Triggers are included.
+  std::vector<Collider2D*> overlapCircle(Vec2 center, float radius, LayerMask mask = kDefaultRaycastLayers);
+  std::vector<Collider2D*> overlapPoint(Vec2 point, LayerMask mask = kDefaultRaycastLayers);
+  // Every hit along the ray, nearest first, one per collider; a collider containing the origin
+  // is hit at distance 0; equal distances keep creation order. The direction need not be
+  // normalised; a zero direction finds the colliders at the origin.
   std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction,
                                        float distance = std::numeric_limits<float>::infinity(),
-                                       LayerMask mask = kAllLayers);
+                                       LayerMask mask = kDefaultRaycastLayers);
+
+  // Brings the physics in line with the transforms now (queries and steps do it themselves).
+  void syncTransforms();
 
   Vec2 gravity{0.0f, -9.81f};
+
+  // --- called by the colliders and bodies as they come and go ---
+  void addCollider(Collider2D& collider);
+  void removeCollider(Collider2D& collider);
+  void addBody(Rigidbody2D& body);
+  void removeBody(Rigidbody2D& body);
+  void addCollider3D(Collider3D& collider);
+  void removeCollider3D(Collider3D& collider);
+  // Whether the registered collider's shape contains the point.
+  bool colliderContains(const Collider2D& collider, Vec2 point);
+
+  std::size_t colliderCount() const;
+  std::size_t bodyCount() const;
 
  private:
   struct Impl;
