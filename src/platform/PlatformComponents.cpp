@@ -1,5 +1,7 @@
 #include "platform/PlatformComponents.h"
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/BoxCollider3D.h"
@@ -11,6 +13,8 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/skeleton/CcdSolver.h"
+#include "platform/skeleton/SpriteMeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -38,6 +42,10 @@ void registerPlatformComponents() {
   r.add<Text>("Text", "Graphic");
   r.add<Button>("Button");
   r.add<AudioSource>("AudioSource");
+  r.add<Animator>("Animator");
+  r.add<ParticleSystem>("ParticleSystem", "Renderer");
+  r.add<SpriteMeshRenderer>("SpriteMeshRenderer", "Renderer");
+  r.add<CcdSolver>("CcdSolver");
 }
 
 }  // namespace mh
