@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 
 #include "platform/core/AssetRoot.h"
 
@@ -14,10 +15,15 @@ namespace {
 
 constexpr std::array<const char*, 2> kExtensions = {".wav", ".ogg"};
 
-// Clips stay shared while anything holds them and go with the last holder (their scene).
-std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>>& cache() {
-  static std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> clips;
-  return clips;
+// Clips stay shared while anything holds them and go with the last holder (their scene). A scene
+// loading in the background may load its clips off the frame thread, hence the lock.
+struct ClipCache {
+  std::mutex lock;
+  std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> clips;
+};
+ClipCache& cache() {
+  static ClipCache c;
+  return c;
 }
 
 std::filesystem::path findSoundFile(const std::string& resourcePath) {
@@ -59,16 +65,20 @@ std::shared_ptr<const AudioClip> AudioClip::fromBytes(std::string path, std::vec
 }
 
 std::shared_ptr<const AudioClip> AudioClip::load(const std::string& resourcePath, std::string& error) {
-  auto& clips = cache();
-  if (auto it = clips.find(resourcePath); it != clips.end())
-    if (std::shared_ptr<const AudioClip> clip = it->second.lock()) return clip;
-
+  ClipCache& c = cache();
+  const std::lock_guard<std::mutex> guard(c.lock);
+  auto& clips = c.clips;
   const std::filesystem::path file = findSoundFile(resourcePath);
   if (file.empty()) {
     error = "audio clip \"" + resourcePath + "\" not found (looked for " +
             (AssetRoot::resolve("sounds") / resourcePath).string() + ".wav or .ogg)";
     return nullptr;
   }
+  // Keyed by the file found, so "Shared/Tap" and "Shared/Tap.wav" share a clip and another
+  // assets folder gives its own.
+  const std::string key = file.lexically_normal().string();
+  if (auto it = clips.find(key); it != clips.end())
+    if (std::shared_ptr<const AudioClip> clip = it->second.lock()) return clip;
   std::vector<std::uint8_t> bytes;
   if (!readWholeFile(file, bytes)) {
     error = "audio clip \"" + resourcePath + "\": cannot read " + file.string();
@@ -77,7 +87,7 @@ std::shared_ptr<const AudioClip> AudioClip::load(const std::string& resourcePath
   std::shared_ptr<const AudioClip> clip = fromBytes(resourcePath, std::move(bytes), error);
   if (!clip) return nullptr;
   std::erase_if(clips, [](const auto& entry) { return entry.second.expired(); });
-  clips[resourcePath] = clip;
+  clips[key] = clip;
   return clip;
 }
 

@@ -18,6 +18,7 @@ AudioSystem::AudioSystem(World& world) : world_(world), backend_(std::make_uniqu
 AudioSystem::~AudioSystem() { backend_->stopAll(); }
 
 bool AudioSystem::useMixer(std::string_view driver) {
+  if (backend_->name() == "mixer") return true;  // one device per run; reopening would drop its decoders
   std::string error;
   std::unique_ptr<AudioBackend> mixer = openSdlMixerBackend(driver, error);
   if (!mixer) {

@@ -24,9 +24,7 @@ TEST_F(AudioClipTest, LoadsByResourcePathWithOrWithoutTheExtensionAndSharesOneCl
   EXPECT_EQ(tap->channels(), 1);
   EXPECT_EQ(AudioClip::load("Shared/Tap", error), tap);
 
-  const auto named = AudioClip::load("Shared/Tap.wav", error);
-  ASSERT_TRUE(named) << error;
-  EXPECT_FLOAT_EQ(named->length(), tap->length());
+  EXPECT_EQ(AudioClip::load("Shared/Tap.wav", error), tap);
 }
 
 TEST_F(AudioClipTest, TheLengthComesFromTheFile) {
