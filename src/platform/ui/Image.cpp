@@ -17,7 +17,7 @@ constexpr float kReferencePixelsPerUnit = 100.0f;
 
 void Image::describe(Fields<Image>& f) {
   f.field("sprite", &Image::sprite);
-  f.field("type", &Image::type);
+  f.field("imageType", &Image::type);
   f.field("fillOrigin", &Image::fillOrigin);
   f.field("fillAmount", &Image::fillAmount_);
 }

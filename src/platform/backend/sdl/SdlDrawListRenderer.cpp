@@ -52,10 +52,12 @@ SurfacePtr renderText(const TextureSource& s, float scale) {
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+  const bool known = SDL_GetRendererInfo(renderer_, &info) == 0;
+  if (known && info.max_texture_width > 0)
     maxTextureSide_ = std::min({kTextureSideCap, info.max_texture_width, info.max_texture_height});
   else
     maxTextureSide_ = kTextureSideCap;
+  splitLargeTriangles_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
@@ -155,6 +157,41 @@ void SdlDrawListRenderer::flush(SDL_Texture* texture) {
   batchIndices_.clear();
 }
 
+namespace {
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return SDL_Vertex{SDL_FPoint{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+                    SDL_Color{mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b),
+                              mid(a.color.a, b.color.a)},
+                    SDL_FPoint{(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float longestEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  auto len = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+    return std::max(std::abs(p.position.x - q.position.x), std::abs(p.position.y - q.position.y));
+  };
+  return std::max({len(a, b), len(b, c), len(c, a)});
+}
+
+constexpr float kLargestSoftwareTriangle = 192.0f;
+
+}  // namespace
+
+void SdlDrawListRenderer::pushTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+  if (depth > 0 && longestEdge(a, b, c) > kLargestSoftwareTriangle) {
+    const SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    pushTriangle(a, ab, ca, depth - 1);
+    pushTriangle(ab, b, bc, depth - 1);
+    pushTriangle(ca, bc, c, depth - 1);
+    pushTriangle(ab, bc, ca, depth - 1);
+    return;
+  }
+  const int base = static_cast<int>(batchVertices_.size());
+  batchVertices_.insert(batchVertices_.end(), {a, b, c});
+  batchIndices_.insert(batchIndices_.end(), {base, base + 1, base + 2});
+}
+
 void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewport) {
   const float sx = static_cast<float>(viewport.w) / Input::kScreenWidth;
   const float sy = static_cast<float>(viewport.h) / Input::kScreenHeight;
@@ -170,14 +207,19 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
     if (any && texture != current) flush(current);
     current = texture;
     any = true;
-    const int base = static_cast<int>(batchVertices_.size()) - static_cast<int>(item.firstVertex);
-    for (std::uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
-      const DrawVertex& v = vertices[i];
-      batchVertices_.push_back(SDL_Vertex{
-          SDL_FPoint{ox + v.position.x * sx, oy + (Input::kScreenHeight - v.position.y) * sy},
-          SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
-          SDL_FPoint{v.uv.x, v.uv.y}});
+    auto output = [&](const DrawVertex& v) {
+      return SDL_Vertex{SDL_FPoint{ox + v.position.x * sx, oy + (Input::kScreenHeight - v.position.y) * sy},
+                        SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
+                        SDL_FPoint{v.uv.x, v.uv.y}};
+    };
+    if (splitLargeTriangles_) {
+      for (std::uint32_t i = item.firstIndex; i + 3 <= item.firstIndex + item.indexCount; i += 3)
+        pushTriangle(output(vertices[indices[i]]), output(vertices[indices[i + 1]]), output(vertices[indices[i + 2]]), 5);
+      continue;
     }
+    const int base = static_cast<int>(batchVertices_.size()) - static_cast<int>(item.firstVertex);
+    for (std::uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i)
+      batchVertices_.push_back(output(vertices[i]));
     for (std::uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i)
       batchIndices_.push_back(static_cast<int>(indices[i]) + base);
   }

@@ -49,10 +49,14 @@ class SdlDrawListRenderer {
   SDL_Texture* textureFor(const TextureSource* source) const;
   void drawList(const DrawList& list, const SDL_Rect& viewport);
   void flush(SDL_Texture* texture);
+  void pushTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
   void rasterise(const TextureSource& source, float scale, CachedTexture& into);
 
   SDL_Renderer* renderer_;
   int maxTextureSide_ = 4096;
+  // SDL's software triangle filler maps textures wrongly across large triangles; they are cut
+  // into small ones for it.
+  bool splitLargeTriangles_ = false;
   std::unordered_map<std::uint64_t, CachedTexture> textures_;
   // Output pixels per source pixel this frame needs, per texture source.
   std::unordered_map<std::uint64_t, std::pair<std::shared_ptr<const TextureSource>, float>> wanted_;
