@@ -8,10 +8,13 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/sdl/SdlWindowDriver.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/storage/LinkOpener.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/Random.h"
 
@@ -19,7 +22,7 @@ namespace mh::app {
 
 namespace {
 
-constexpr const char* kFirstScene = "RuntimeDemo";
+constexpr const char* kFirstScene = "KitchenScene";
 
 std::filesystem::path defaultAssets(const char* argv0) {
   // An installed game keeps assets/ beside the executable; a build uses the source tree's.
@@ -72,6 +75,14 @@ int run(int argc, char** argv) {
   }
 
   World world;
+  if (!o.headless) {
+    // Sound and links go to the system only in the window; headless runs stay silent and record
+    // the links they would open.
+    auto& audio = world.service<AudioSystem>();
+    audio.useMixer();
+    audio.setMuted(o.mute);
+    LinkOpener::setMode(LinkOpener::Mode::System);
+  }
   const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
   if (auto errors = world.scenes().loadNow(scene); !errors.empty()) {
     std::cerr << "meadowhouse: the scene " << scene << " could not be loaded\n";
@@ -79,8 +90,7 @@ int run(int argc, char** argv) {
     return 1;
   }
   if (o.headless) return runHeadless(world, o, std::move(script));
-  std::cerr << "meadowhouse: the window is not available in this build yet; use --headless\n";
-  return 1;
+  return runWindowed(world, WindowOptions{});
 }
 
 }  // namespace mh::app

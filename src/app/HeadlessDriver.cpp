@@ -5,6 +5,7 @@
 #include "app/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Screenshot.h"
 #include "platform/scene/World.h"
 
 namespace mh::app {
@@ -76,7 +77,7 @@ void HeadlessDriver::runCommand(const ScriptCommand& c) {
       if (std::string error = writeStateDump(world_, c.argument); !error.empty()) fail(c, error);
       break;
     case K::Shot:
-      fail(c, "screenshots are not available in this build");
+      if (std::string error = saveScreenshot(world_, c.argument); !error.empty()) fail(c, error);
       break;
   }
 }

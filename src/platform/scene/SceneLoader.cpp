@@ -589,8 +589,6 @@ SceneReadResult parse(std::string_view text, std::string fileLabel, std::string 
         ObjectDescription desc;
         readObject(body, "template " + name, names, reader, desc);
         desc.isTemplateRoot = true;
-        // Paths inside a template are reported from its name; references are relative to it.
-        checkReferences(desc, {}, &desc, reader);
         auto tmpl = std::make_shared<const SceneTemplate>(name, fileLabel, std::move(desc));
         reader.templates[name] = tmpl;
         scene.templates.push_back(std::move(tmpl));
@@ -610,6 +608,8 @@ SceneReadResult parse(std::string_view text, std::string fileLabel, std::string 
       for (const auto& o : scene.objects) checkReferences(o, scene.objects, nullptr, reader);
     }
   }
+  // A template may name objects of the scene (absolute paths) as well as its own ("./...").
+  for (const auto& t : scene.templates) checkReferences(t->root(), scene.objects, nullptr, reader);
   result.errors = std::move(reader.errors);
   if (result.errors.empty()) result.scene = std::move(scene);
   return result;
