@@ -15,6 +15,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/skeleton/CcdSolver.h"
 #include "platform/skeleton/SpriteMeshRenderer.h"
+#include "platform/tween/TweenPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -46,6 +47,7 @@ void registerPlatformComponents() {
   r.add<ParticleSystem>("ParticleSystem", "Renderer");
   r.add<SpriteMeshRenderer>("SpriteMeshRenderer", "Renderer");
   r.add<CcdSolver>("CcdSolver");
+  r.add<TweenPlayer>("TweenPlayer");
 }
 
 }  // namespace mh

@@ -1,6 +1,7 @@
 #include "platform/anim/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,19 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Without a sprite a particle is a small disc of this many sides.
 constexpr int kDiscSides = 10;
 
+// Corners of the unit disc, worked out once.
+const std::array<Vec2, kDiscSides>& discCorners() {
+  static const std::array<Vec2, kDiscSides> corners = [] {
+    std::array<Vec2, kDiscSides> c{};
+    for (int s = 0; s < kDiscSides; ++s) {
+      const float a = 2.0f * kPi * static_cast<float>(s) / kDiscSides;
+      c[static_cast<size_t>(s)] = {std::cos(a), std::sin(a)};
+    }
+    return c;
+  }();
+  return corners;
+}
+
 Color mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
@@ -33,6 +47,7 @@ void ParticleSystem::describe(Fields<ParticleSystem>& f) {
   f.field("bursts", &ParticleSystem::bursts);
   f.field("startLifetime", &ParticleSystem::startLifetime);
   f.field("startSpeed", &ParticleSystem::startSpeed);
+  f.field("speedVariation", &ParticleSystem::speedVariation);
   f.field("startSize", &ParticleSystem::startSize);
   f.field("startColor", &ParticleSystem::startColor);
   f.field("endColor", &ParticleSystem::endColor);
@@ -122,7 +137,8 @@ void ParticleSystem::emitOne() {
   }
   Particle p;
   p.position = transform().transformPoint(offset);
-  p.velocity = transform().rotation() * direction * startSpeed;
+  const float slower = std::clamp(speedVariation, 0.0f, 1.0f) * Random::value();
+  p.velocity = transform().rotation() * direction * (startSpeed * (1.0f - slower));
   p.lifetime = std::max(startLifetime, 1e-3f);
   p.size = startSize;
   particles_.push_back(p);
@@ -164,10 +180,7 @@ void ParticleSystem::collectDraw(DrawList& list) const {
       continue;
     }
     vertices.push_back({centre, {0, 0}, c});
-    for (int s = 0; s < kDiscSides; ++s) {
-      const float a = 2.0f * kPi * static_cast<float>(s) / kDiscSides;
-      vertices.push_back({centre + Vec2(std::cos(a), std::sin(a)) * half, {0, 0}, c});
-    }
+    for (const Vec2& corner : discCorners()) vertices.push_back({centre + corner * half, {0, 0}, c});
     for (std::uint32_t s = 0; s < kDiscSides; ++s) {
       indices.push_back(first);
       indices.push_back(first + 1 + s);

@@ -37,6 +37,7 @@ class ParticleSystem : public Renderer {
   std::vector<Vec2> bursts;    // (time in the cycle, count)
   float startLifetime = 5.0f;
   float startSpeed = 5.0f;
+  float speedVariation = 0.0f;  // 0..1: each particle is up to this share slower
   float startSize = 1.0f;
   Color startColor{};
   Color endColor{};            // colour at the end of a particle's life

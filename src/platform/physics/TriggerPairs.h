@@ -76,11 +76,7 @@ class TriggerPairs {
       }
     }
     touching_ = std::move(now);
-    for (const auto& [phase, pair] : calls) {
-      // A pair that ended while earlier calls ran has had its exit already.
-      if (phase != TriggerPhase::Exit && !isTouching(pair)) continue;
-      send(phase, pair);
-    }
+    for (const auto& [phase, pair] : calls) send(phase, pair);
   }
 
   // The collider leaves (disabled or destroyed): every pair it is part of ends now.
@@ -99,14 +95,18 @@ class TriggerPairs {
   size_t touchingCount() const { return touching_.size(); }
 
  private:
-  static void send(TriggerPhase phase, const Pair& pair) {
+  void send(TriggerPhase phase, const Pair& pair) const {
     // Held for the length of the calls, so neither collider can go away under them.
     const std::shared_ptr<Component> first = pair.first.lock();
     const std::shared_ptr<Component> second = pair.second.lock();
     if (!first || !second) return;
     C& a = static_cast<C&>(*first);
     C& b = static_cast<C&>(*second);
+    // A pair that ended while earlier calls ran has had its exit already.
+    auto ended = [&] { return phase != TriggerPhase::Exit && !isTouching(pair); };
+    if (ended()) return;
     sendTriggerToObject(a, phase, b);
+    if (ended()) return;
     sendTriggerToObject(b, phase, a);
   }
 

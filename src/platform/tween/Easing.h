@@ -1,6 +1,8 @@
 #pragma once
 // The easing curves of the tweens: the classic Penner set. Elastic and back curves take an
 // amplitude (overshoot for back) and, for elastic, a period in seconds of the tween.
+#include <string_view>
+
 namespace mh {
 
 enum class Ease {
@@ -28,6 +30,9 @@ inline constexpr float kDefaultPeriod = 0.0f;
 // counts as 1, and a period of 0 means 0.3 x duration (0.45 x duration for in-out).
 float evaluate(Ease ease, float elapsed, float duration, float amplitude = kDefaultAmplitude,
                float period = kDefaultPeriod);
+
+// "OutBounce", "InOutSine", "Linear", ...: the enumerator's own name; false when unknown.
+bool fromName(std::string_view name, Ease& out);
 
 // The same for a normalised time t in [0, 1] of a one-second tween.
 inline float evaluate01(Ease ease, float t, float amplitude = kDefaultAmplitude, float period = kDefaultPeriod) {
