@@ -157,6 +157,7 @@ struct BodyRecord2D {
 
 struct ColliderRecord2D {
   Collider2D* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, kept here to spare a lookup per sync
   size_t slot = 0;  // place in the world's list
   BodyRecord2D* bodyRecord = nullptr;  // the attached rigid body, if any
   b2Body* ownBody = nullptr;           // the static body of a collider without one
@@ -277,8 +278,9 @@ struct PhysicsWorld::Impl {
 
   void syncCollider(ColliderRecord2D& r) {
     Collider2D& c = *r.collider;
-    if (c.transform().parent() != r.parent) {
-      r.parent = c.transform().parent();
+    const Transform& t = *r.transform;
+    if (t.parent() != r.parent) {
+      r.parent = t.parent();
       reattach(r);
     }
     if (c.isTrigger != r.trigger) {
@@ -286,7 +288,7 @@ struct PhysicsWorld::Impl {
       for (b2Fixture* f : r.fixtures) f->SetSensor(r.trigger);
       if (r.bodyRecord) r.bodyRecord->massDirty = true;
     }
-    const Affine2 now = Affine2::of(c.transform().localToWorld());
+    const Affine2 now = Affine2::of(t.localToWorld());
     const bool reshaped = c.geometryChanged();
     const unsigned long bodyVersion = r.bodyRecord ? r.bodyRecord->frameVersion : 0;
     if (r.built && !reshaped && now == r.world && bodyVersion == r.bodyFrameVersion) return;
@@ -565,6 +567,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   if (collider.record_) return;
   auto r = std::make_unique<ColliderRecord2D>();
   r->collider = &collider;
+  r->transform = &collider.transform();
   r->parent = collider.transform().parent();
   r->trigger = collider.isTrigger;
   r->bodyRecord = Impl::bodyRecordOf(collider.attachedRigidbody());
