@@ -19,6 +19,11 @@
 #include "platform/ui/Button.h"
 #include "support/TestScene.h"
 
+// The X and D-Bus client libraries keep per-process allocations that they never free.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libX11.so\nleak:libXrender.so\nleak:libXext.so\nleak:libxcb.so\nleak:libXcursor.so\nleak:libXi.so\n";
+}
+
 namespace mh {
 namespace {
 
@@ -66,6 +71,10 @@ TEST(WindowedDriverTest, LetterboxesAtFourThreeAndClicksTheButton) {
   setenv("DISPLAY", display.name().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // No GL driver: the X server is virtual, and a driver unloaded at exit hides its allocations
+  // from the leak checker.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
 
   test::prepareTestRuntime();
   World world;
