@@ -6,6 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev libbenchmark-dev
+  xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do
