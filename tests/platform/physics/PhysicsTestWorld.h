@@ -72,8 +72,9 @@ class PhysicsTest : public ::testing::Test {
     return out;
   }
 
-  World world;
+  // Before the world: colliders still touching send their exits as the world goes.
   std::vector<std::string> log;
+  World world;
 };
 
 }  // namespace mh::test
