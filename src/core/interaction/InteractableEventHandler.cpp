@@ -35,14 +35,19 @@ void InteractableEventHandler::onDisable() {
 
 void InteractableEventHandler::start() { initialAngle = transform().eulerAngles().z; }
 
+void InteractableEventHandler::tiltTo(float angle, float seconds) {
+  tilt_.kill();
+  tilt_ = world().tweens().rotate(transform(), {0, 0, angle}, seconds, RotateMode::Shortest);
+}
+
 void InteractableEventHandler::StartEffect() {
-  world().tweens().rotate(transform(), {0, 0, rotationAngle}, 0.5f, RotateMode::Shortest);
+  tiltTo(rotationAngle, 0.5f);
   if (grainPS) grainPS->play();
   if (soundToPlay && SoundManager::instance) SoundManager::instance->PlayLoop(soundToPlay);
 }
 
 void InteractableEventHandler::EndEffect() {
-  world().tweens().rotate(transform(), {0, 0, initialAngle}, 0.2f, RotateMode::Shortest);
+  tiltTo(initialAngle, 0.2f);
   if (grainPS) grainPS->stop();
   if (soundToPlay && SoundManager::instance) SoundManager::instance->StopLoop();
 }

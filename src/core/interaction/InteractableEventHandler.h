@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/scene/Component.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace mh {
 
@@ -28,6 +29,12 @@ class InteractableEventHandler : public Component {
 
   void StartEffect();
   void EndEffect();
+
+ private:
+  // Only one tilt at a time: a tilt still turning when the other begins would otherwise keep
+  // writing the rotation after it, and a quick tap would leave the object tilted.
+  void tiltTo(float angle, float seconds);
+  TweenHandle tilt_;
 };
 
 }  // namespace mh
