@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/scene/World.h"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -207,6 +209,8 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderRecord2D>> colliders;  // registration order
   std::vector<std::unique_ptr<BodyRecord2D>> bodies;
   bool attachmentsDirty = false;
+  bool fullScanDue = true;
+  World* owner = nullptr;  // its moved transforms; none: every sync looks at every collider
   TriggerPairs<Collider2D> triggers;
   TriggerBoxes3D boxes3D;
 
@@ -214,13 +218,26 @@ struct PhysicsWorld::Impl {
 
   // --- keeping Box2D in line with the scene ---
 
+  // Every collider is looked at once a step (and after colliders or bodies come and go, or on
+  // syncTransforms()): that also catches edited sizes, offsets and trigger flags. Between, a
+  // query brings only the colliders whose transforms moved up to date, so it costs what moved,
+  // not what exists.
   void sync() {
+    const std::vector<Transform*> moved = owner ? owner->takeMovedTransforms() : std::vector<Transform*>();
     if (attachmentsDirty) {
       attachmentsDirty = false;
+      fullScanDue = true;
       for (auto& r : colliders) reattach(*r);
     }
     for (auto& b : bodies) syncBody(*b);
-    for (auto& r : colliders) syncCollider(*r);
+    if (fullScanDue || !owner) {
+      fullScanDue = false;
+      for (auto& r : colliders) syncCollider(*r);
+    } else {
+      for (Transform* t : moved)
+        for (Collider2D* c : t->gameObject().getComponents<Collider2D>())
+          if (c->record_) syncCollider(*c->record_);
+    }
     for (auto& b : bodies)
       if (b->massDirty) applyMass(*b);
   }
@@ -454,14 +471,18 @@ struct PhysicsWorld::Impl {
   }
 };
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(World* owner) : impl_(std::make_unique<Impl>()) { impl_->owner = owner; }
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::syncTransforms() { impl_->sync(); }
+void PhysicsWorld::syncTransforms() {
+  impl_->fullScanDue = true;
+  impl_->sync();
+}
 
 void PhysicsWorld::step(float dt) {
   Impl& m = *impl_;
+  m.fullScanDue = true;
   m.sync();
   m.world.SetGravity(toB2(gravity));
   std::vector<b2Transform> before;
@@ -574,6 +595,7 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   r->slot = impl_->colliders.size();
   collider.record_ = r.get();
   impl_->colliders.push_back(std::move(r));
+  impl_->fullScanDue = true;
 }
 
 void PhysicsWorld::removeCollider(Collider2D& collider) {

@@ -16,6 +16,7 @@
 namespace mh {
 
 class Collider2D;
+class World;
 class Collider3D;
 class Rigidbody2D;
 
@@ -31,7 +32,9 @@ class PhysicsWorld {
   // Rays of unlimited length are cut here (world units); the game's scenes are far smaller.
   static constexpr float kLongestRay = 1.0e6f;
 
-  PhysicsWorld();
+  // `owner` tells which transforms moved between steps; without one every query looks at every
+  // collider.
+  explicit PhysicsWorld(World* owner = nullptr);
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -51,7 +54,8 @@ class PhysicsWorld {
                                        float distance = std::numeric_limits<float>::infinity(),
                                        LayerMask mask = kDefaultRaycastLayers);
 
-  // Brings the physics in line with the transforms now (queries and steps do it themselves).
+  // Queries and steps follow moved transforms by themselves. Edits of a collider's own shape
+  // (size, radius, points, offset, trigger flag) are taken at the next step, or at once by this.
   void syncTransforms();
 
   Vec2 gravity{0.0f, -9.81f};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
 
 namespace mh {
 
@@ -142,12 +143,13 @@ Transform* Transform::find(std::string_view path) const {
   return nullptr;
 }
 
-void Transform::markWorldDirty() const {
+void Transform::markWorldDirty() {
   // A clean cache below a dirty one cannot exist (computing a child computes its parent first),
   // so an already dirty transform has nothing below it to mark.
   if (worldDirty_) return;
   worldDirty_ = true;
-  for (const Transform* c : children_) c->markWorldDirty();
+  owner_.world().noteTransformMoved(*this);
+  for (Transform* c : children_) c->markWorldDirty();
 }
 
 }  // namespace mh

@@ -59,7 +59,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
-  void markWorldDirty() const;
+  void markWorldDirty();
   void detachFromParent();
 
   GameObject& owner_;

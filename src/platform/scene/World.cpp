@@ -24,7 +24,7 @@ World::World()
       clock_(std::make_unique<Clock>()),
       scheduler_(std::make_unique<Scheduler>(*clock_)),
       input_(std::make_unique<Input>()),
-      physics_(std::make_unique<PhysicsWorld>()),
+      physics_(std::make_unique<PhysicsWorld>(this)),
       pointerEvents_(std::make_unique<PointerEvents>()),
       tweens_(std::make_unique<TweenManager>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
@@ -208,6 +208,7 @@ void World::destroyMarked() {
   std::vector<std::shared_ptr<GameObject>> doomed;
   for (const auto& o : objects_)
     if (o->markedForDestroy_) doomed.push_back(o);
+  std::erase_if(movedTransforms_, [](const Transform* t) { return t->gameObject().markedForDestroy_; });
   for (const auto& o : doomed) releaseObject(*o);
   for (const auto& o : doomed) {
     if (Transform* parent = o->transform().parent(); parent && !parent->gameObject().markedForDestroy_)

@@ -12,6 +12,7 @@
 #include "platform/scene/WorldService.h"
 
 #include <typeindex>
+#include <utility>
 
 namespace mh {
 
@@ -106,6 +107,11 @@ class World {
   }
   void runServices(FramePhase phase, float dt);
 
+  // Transforms whose world matrix went stale since the last take, each once; the physics brings
+  // only their colliders up to date before a query.
+  void noteTransformMoved(Transform& t) { movedTransforms_.push_back(&t); }
+  std::vector<Transform*> takeMovedTransforms() { return std::exchange(movedTransforms_, {}); }
+
   // Set by the windowed driver; quit() asks the driver to stop after this frame.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -122,6 +128,7 @@ class World {
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::weak_ptr<Component>> pendingStart_;
+  std::vector<Transform*> movedTransforms_;
   std::vector<std::weak_ptr<Component>> markedComponents_;
   bool anyObjectMarked_ = false;
   unsigned long nextSerial_ = 1;

@@ -139,9 +139,12 @@ TEST_F(Overlap, MovingAndResizingIsSeenByTheNextQuery) {
   b.transform().setPosition({5, 0, 0});
   EXPECT_TRUE(physics().overlapPoint({0, 0}).empty());
   EXPECT_EQ(physics().overlapPoint({5, 0}).size(), 1u);
+  // Shape edits are taken at the next step, or at once on request.
   b.size = {4, 1};
+  physics().syncTransforms();
   EXPECT_EQ(physics().overlapPoint({6.9f, 0}).size(), 1u);
   b.offset = {-10, 0};
+  physics().step(0.02f);
   EXPECT_EQ(physics().overlapPoint({-5, 0}).size(), 1u);
   EXPECT_TRUE(physics().overlapPoint({5, 0}).empty());
 }
@@ -176,6 +179,7 @@ TEST_F(Overlap, ADegeneratePolygonHasNoShapeAndDoesNotCrash) {
   auto& flat = box("Flat", {3, 0}, {0, 1});
   EXPECT_TRUE(physics().overlapCircle({3, 0}, 0.5f).empty());
   flat.size = {1, 1};
+  physics().syncTransforms();
   EXPECT_EQ(physics().overlapCircle({3, 0}, 0.5f).size(), 1u);
 }
 
