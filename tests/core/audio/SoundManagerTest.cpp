@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "core/KitchenFixture.h"
+#include "core/audio/BgSoundController.h"
+#include "core/audio/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "support/TestScene.h"
+
+namespace mh::test {
+namespace {
+
+std::shared_ptr<const AudioClip> clip(const std::string& path) {
+  std::string error;
+  auto c = AudioClip::load(path, error);
+  EXPECT_TRUE(c) << error;
+  return c;
+}
+
+class Sounds : public InteractionTest {
+ protected:
+  void SetUp() override {
+    InteractionTest::SetUp();
+    loadScene(roomScene(""));
+    sounds = SoundManager::instance.get();
+    ASSERT_NE(sounds, nullptr);
+  }
+  size_t voices() { return world.service<AudioSystem>().voiceCount(); }
+  SoundManager* sounds = nullptr;
+};
+
+TEST_F(Sounds, TwoEffectsInOneFrameBothSound) {
+  ASSERT_EQ(voices(), 0u);
+  sounds->PlayEffect(clip("Shared/Tap"));
+  sounds->PlayEffect(clip("Shared/Place"));
+  world.frame(kFrame);
+  EXPECT_EQ(voices(), 2u);
+}
+
+TEST_F(Sounds, ASecondLoopReplacesTheFirst) {
+  AudioSource& loop = *sounds->loopSource;
+  sounds->PlayLoop(clip("Shared/Sizzle"));
+  world.frame(kFrame);
+  sounds->PlayLoop(clip("Shared/Sparkle"));
+  world.frame(kFrame);
+  EXPECT_TRUE(loop.isPlaying());
+  EXPECT_EQ(loop.clip->path(), "Shared/Sparkle");
+  EXPECT_EQ(voices(), 1u) << "only the second is heard";
+  sounds->StopLoop();
+  world.frame(kFrame);
+  EXPECT_FALSE(loop.isPlaying());
+  EXPECT_EQ(loop.clip, nullptr);
+  EXPECT_EQ(voices(), 0u);
+}
+
+TEST_F(Sounds, StoppingWithNothingLoopingAndPlayingNothingAreHarmless) {
+  sounds->StopLoop();
+  sounds->StopLoop();
+  sounds->PlayEffect(nullptr);
+  sounds->PlayLoop(nullptr);
+  world.frame(kFrame);
+  EXPECT_FALSE(sounds->loopSource->isPlaying());
+  EXPECT_EQ(voices(), 0u);
+}
+
+TEST_F(Sounds, EffectsSoundOverALoop) {
+  sounds->PlayLoop(clip("Shared/Sizzle"));
+  sounds->PlayEffect(clip("Shared/Pop"));
+  world.frame(kFrame);
+  EXPECT_EQ(voices(), 2u);
+  EXPECT_TRUE(sounds->loopSource->isPlaying());
+}
+
+// --- background music across scenes ---------------------------------------------------------
+
+const char* kWithMusic = R"({"objects": [{"name": "Music", "components": [
+    {"type": "AudioSource", "clip": "Shared/Music", "loop": true}, {"type": "BgSoundController"}]}]})";
+const char* kWithoutMusic = R"({"objects": [{"name": "Hall"}]})";
+
+class Music : public InteractionTest {
+ protected:
+  void go(const char* scene, const std::string& name) {
+    ASSERT_EQ(loadSceneText(world, scene, name), std::vector<std::string>{});
+    world.frame(kFrame);
+  }
+  std::vector<BgSoundController*> musicObjects() const { return world.findComponents<BgSoundController>(true); }
+};
+
+TEST_F(Music, ComingBackToTheFirstSceneLeavesExactlyOneMusicObject) {
+  struct Case {
+    const char* second;
+  } cases[] = {{kWithoutMusic}, {kWithMusic}};
+  for (const Case& c : cases) {
+    go(kWithMusic, "Menu");
+    BgSoundController* first = BgSoundController::Instance();
+    ASSERT_NE(first, nullptr);
+    go(c.second, "Selection");
+    go(kWithMusic, "Menu");
+    ASSERT_EQ(musicObjects().size(), 1u);
+    EXPECT_EQ(musicObjects()[0], first);
+    EXPECT_EQ(BgSoundController::Instance(), first);
+    EXPECT_TRUE(first->getComponent<AudioSource>()->isPlaying());
+    EXPECT_EQ(world.service<AudioSystem>().voiceCount(), 1u) << "one track, not two";
+    for (GameObject* o : world.allObjects())
+      if (o->keptAcrossLoads()) world.destroy(*o);
+    world.frame(kFrame);
+    resetInteractionStatics();
+  }
+}
+
+}  // namespace
+}  // namespace mh::test
