@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/audio/OwnLoopSource.h"
 #include "core/audio/SoundManager.h"
 #include "core/input/MainScript.h"
 #include "core/interaction/AnimatorPlayback.h"
@@ -64,37 +65,29 @@ void Interactable::start() {
     boundsArea = sprite->bounds().size.x;
   else if (const auto* mesh = gameObject().getComponentInChildren<SpriteMeshRenderer>())
     boundsArea = mesh->bounds().size.x;
-  if (isLoopType) {
-    AudioSource& source = gameObject().addComponent<AudioSource>();
-    source.playOnAwake = false;
-    source.loop = true;
-    source.volume = ClipVolume;
-    myAudioSource = source.ref<AudioSource>();
-  }
+  if (isLoopType) myAudioSource = addOwnLoopSource(gameObject(), ClipVolume);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Draw order
 
-int Interactable::GetLowesetSortingOrder() {
+std::pair<int, int> Interactable::sortingOrderRange() {
   const auto sprites = gameObject().getComponentsInChildren<SpriteRenderer>(true);
   const auto meshes = gameObject().getComponentsInChildren<SpriteMeshRenderer>(true);
-  if (sprites.empty() && meshes.empty()) return 0;
-  int low = sprites.empty() ? meshes.front()->sortingOrder() : sprites.front()->sortingOrder();
-  for (const auto* r : sprites) low = std::min(low, r->sortingOrder());
-  for (const auto* r : meshes) low = std::min(low, r->sortingOrder());
-  return low;
+  if (sprites.empty() && meshes.empty()) return {0, 0};
+  const int first = sprites.empty() ? meshes.front()->sortingOrder() : sprites.front()->sortingOrder();
+  std::pair<int, int> range{first, first};
+  auto widen = [&range](int order) {
+    range.first = std::min(range.first, order);
+    range.second = std::max(range.second, order);
+  };
+  for (const auto* r : sprites) widen(r->sortingOrder());
+  for (const auto* r : meshes) widen(r->sortingOrder());
+  return range;
 }
 
-int Interactable::GetHighestSortingOrder() {
-  const auto sprites = gameObject().getComponentsInChildren<SpriteRenderer>(true);
-  const auto meshes = gameObject().getComponentsInChildren<SpriteMeshRenderer>(true);
-  if (sprites.empty() && meshes.empty()) return 0;
-  int high = sprites.empty() ? meshes.front()->sortingOrder() : sprites.front()->sortingOrder();
-  for (const auto* r : sprites) high = std::max(high, r->sortingOrder());
-  for (const auto* r : meshes) high = std::max(high, r->sortingOrder());
-  return high;
-}
+int Interactable::GetLowesetSortingOrder() { return sortingOrderRange().first; }
+int Interactable::GetHighestSortingOrder() { return sortingOrderRange().second; }
 
 void Interactable::ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer) {
   const int low = GetLowesetSortingOrder();
@@ -214,6 +207,14 @@ void Interactable::placeOnPoint(PlacingObjectData& area, Transform& point) {
   ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
 }
 
+void Interactable::settleInPointlessArea(PlacingObjectData& area) {
+  transform().setParent(&area.transform(), true);
+  transform().setLocalScale(originalScale);
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+  if (animationToTrigger) playOwnState(*animationToTrigger);
+  lastInteractedWithObject = area.gameObject().ref();
+}
+
 void Interactable::playOwnState(const AnimationClip& clip) { playAnimatorState(gameObject(), clip.name()); }
 
 void Interactable::InteractedWith() {
@@ -232,11 +233,7 @@ void Interactable::InteractedWith() {
     for (int k = areaIndexOf(*collider, -1); k >= 0; k = areaIndexOf(*collider, k)) {
       Log::info("Object is dragged inside an area");
       if (area->arrayOfPoints.empty()) {
-        transform().setParent(&area->transform(), true);
-        transform().setLocalScale(originalScale);
-        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
-        if (animationToTrigger) playOwnState(*animationToTrigger);
-        lastInteractedWithObject = area->gameObject().ref();
+        settleInPointlessArea(*area);
         return;
       }
       const int i = FindNearestAvailableChildPointInArea(k);
@@ -294,12 +291,9 @@ void Interactable::InteractedWith() {
     for (int k = areaIndexOf(*hit.collider, -1); k >= 0; k = areaIndexOf(*hit.collider, k)) {
       Log::info("We raycasted and get an area with points or nor..");
       if (area->arrayOfPoints.empty()) {
-        transform().setParent(&area->transform(), true);
-        transform().setLocalScale(originalScale);
-        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default");
+        // Dropped from above: it falls straight down onto the area's height.
         tweens.move(transform(), {here.x, hit.collider->transform().position().y, 0.0f}, kFallTime);
-        if (animationToTrigger) playOwnState(*animationToTrigger);
-        lastInteractedWithObject = area->gameObject().ref();
+        settleInPointlessArea(*area);
         return;
       }
       const int i = FindNearestAvailableChildPointInArea(k);

@@ -6,6 +6,7 @@
 // its height when it stands on the floor.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -77,9 +78,12 @@ class Interactable : public Component {
   static int depthOrderFor(float worldY);
 
  protected:
+  // Lowest and highest sorting order over the renderers on and below the object.
+  std::pair<int, int> sortingOrderRange();
   PlacingObjectData* placingAreaOf(Collider2D& collider) const;
   int areaIndexOf(const Collider2D& collider, int after) const;
   void placeOnPoint(PlacingObjectData& area, Transform& point);
+  void settleInPointlessArea(PlacingObjectData& area);
   void playOwnState(const AnimationClip& clip);
 };
 

@@ -1,5 +1,7 @@
 #include "core/interaction/PlacingObjectData.h"
 
+#include "core/audio/OwnLoopSource.h"
+
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -46,13 +48,7 @@ void PlacingObjectData::start() {
     collider->isTrigger = true;
     myCollider2D = collider->ref<Collider2D>();
   }
-  if (isLoopType) {
-    AudioSource& source = gameObject().addComponent<AudioSource>();
-    source.playOnAwake = false;
-    source.loop = true;
-    source.volume = ClipVolume;
-    myAudioSource = source.ref<AudioSource>();
-  }
+  if (isLoopType) myAudioSource = addOwnLoopSource(gameObject(), ClipVolume);
 }
 
 int PlacingObjectData::getSortingOrderToPlace() {
