@@ -133,7 +133,12 @@ void ItemMover::OnTouchMoved() {
 void ItemMover::OnTouchEnded() { startRoutine(x()); }
 
 Routine ItemMover::x() {
+  // What this touch let go of. A touch that ended on nothing must not drop an object that a
+  // quick next touch picked up during the wait: that object is still under the finger, and its
+  // own release will end the hold.
+  const bool heldAtTouchEnd = static_cast<bool>(selectedItem);
   co_await wait(kReleaseDelay);
+  if (!heldAtTouchEnd && selectedItem) co_return;
   if (GameObject* held = selectedItem.get()) {
     Interactable* item = held->getComponent<Interactable>();
     selectedItem.reset();
