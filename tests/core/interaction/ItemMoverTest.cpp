@@ -129,6 +129,22 @@ TEST_F(KitchenDrag, ASecondTouchRightAfterAReleasePicksNothing) {
   EXPECT_EQ(ItemMover::selectedItem.get(), &bread) << "once the hold is over the same touch works";
 }
 
+TEST_F(KitchenDrag, AnObjectTakenRightAfterATapOnNothingStaysInTheHand) {
+  pressScreen({680, 650});  // the bare wall
+  release();
+  press(kMeat);  // within the 0.05 s of the tap's release
+  wait(0.1f);
+  EXPECT_EQ(ItemMover::selectedItem.get(), &meat()) << "still held by the finger";
+  EXPECT_EQ(meat().transform().parent(), nullptr);
+  EXPECT_TRUE(CameraController::stop);
+  moveTo(kInThePan);
+  EXPECT_NEAR(meat().transform().position().x, kInThePan.x, 2e-3f);
+  release();
+  settle();
+  EXPECT_EQ(meat().transform().parent(), &object("Kitchen/Cooker/Pan/Point2").transform());
+  EXPECT_FALSE(CameraController::stop);
+}
+
 TEST_F(KitchenDrag, DraggingAnObjectNeverPansTheScene) {
   Transform& camera = object("Main Camera").transform();
   press(kMeat);
