@@ -30,6 +30,7 @@ void Component::goLive() {
   }
   if (!enabled_ || live_ || !owner_->activeInHierarchy_) return;
   live_ = true;
+  world().hookListsChanged();
   onEnable();
   if (!started_) world().queueStart(*this);
 }
@@ -38,6 +39,7 @@ void Component::goDormant() {
   const bool objectGoingInactive = !owner_->activeInHierarchy_;
   if (live_) {
     live_ = false;
+    world().hookListsChanged();
     onDisable();
   }
   if (objectGoingInactive) stopAllRoutines();

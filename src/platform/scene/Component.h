@@ -1,10 +1,13 @@
 #pragma once
 // Base of every behaviour attached to a scene object. The runtime calls the lifecycle hooks in
 // the frame order of the handbook; components override the ones they need.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/scene/FrameHook.h"
 #include "platform/scene/GameObject.h"
 
 namespace mh {
@@ -75,11 +78,16 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void onTriggerStay3D(Collider3D& /*other*/) {}
   virtual void onTriggerExit3D(Collider3D& /*other*/) {}
 
+  // Which per-frame hooks this component has; a type's own, once known (see frameHooksOf).
+  std::uint8_t frameHooks() const { return frameHooks_; }
+  void setFrameHooks(std::uint8_t hooks) { frameHooks_ = hooks; }
+
  private:
   friend class GameObject;
   friend class World;
   void goLive();
   void goDormant();
+  std::uint8_t frameHooks_ = kAllFrameHooks;
 
   GameObject* owner_ = nullptr;  // set by GameObject::attach; the object outlives its components
   bool enabled_ = true;
@@ -88,5 +96,16 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool markedForDestroy_ = false;
 };
+
+// The hooks T declares itself or inherits from a class below Component: a hook that is still
+// Component's own has the member type of Component.
+template <class T>
+constexpr std::uint8_t frameHooksOf() {
+  std::uint8_t hooks = 0;
+  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) hooks |= kUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+  return hooks;
+}
 
 }  // namespace mh

@@ -112,7 +112,11 @@ class ComponentRegistry {
       }
     type.name = std::move(name);
     type.type = typeid(C);
-    type.make = [] { return std::static_pointer_cast<Component>(std::make_shared<C>()); };
+    type.make = [] {
+      auto c = std::make_shared<C>();
+      c->setFrameHooks(frameHooksOf<C>());
+      return std::static_pointer_cast<Component>(c);
+    };
     Fields<C> fields(type);
     C::describe(fields);
     return insert(std::move(type));

@@ -1,6 +1,7 @@
 #pragma once
 // One object of a scene: a name, a tag, a collision layer, an active flag, a transform and an
 // ordered list of components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace mh {
 
 class Component;
 class World;
+// Defined with Component.
+template <class T>
+constexpr std::uint8_t frameHooksOf();
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
  public:
@@ -48,6 +52,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    c->setFrameHooks(frameHooksOf<T>());
     T& ref = *c;
     attach(std::move(c));
     return ref;

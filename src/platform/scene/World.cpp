@@ -148,19 +148,29 @@ void World::startPending() {
   pendingStart_.clear();
 }
 
-void World::forEachLiveComponent(const std::function<void(Component&)>& call) {
-  // Objects created during the pass join next frame; components added during it too.
-  const size_t objectCount = objects_.size();
-  for (size_t i = 0; i < objectCount; ++i) {
-    GameObject& o = *objects_[i];
-    if (!o.activeInHierarchy_ || o.markedForDestroy_) continue;
-    const size_t componentCount = o.components_.size();
-    for (size_t j = 0; j < componentCount && j < o.components_.size(); ++j) {
-      Component& c = *o.components_[j];
-      if (c.live_ && c.started_ && !c.markedForDestroy_) call(c);
-      if (!o.activeInHierarchy_) break;
+void World::rebuildHookLists() {
+  hookListsDirty_ = false;
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
+  for (const auto& o : objects_)
+    for (const auto& c : o->components_) {
+      if (!c->live_) continue;
+      if (c->frameHooks_ & kFixedUpdateHook) fixedUpdaters_.push_back(c.get());
+      if (c->frameHooks_ & kUpdateHook) updaters_.push_back(c.get());
+      if (c->frameHooks_ & kLateUpdateHook) lateUpdaters_.push_back(c.get());
     }
-  }
+}
+
+void World::runFrameHook(FrameHook hook, void (Component::*method)()) {
+  if (hookListsDirty_) rebuildHookLists();
+  const std::vector<Component*>& list =
+      hook == kFixedUpdateHook ? fixedUpdaters_ : hook == kUpdateHook ? updaters_ : lateUpdaters_;
+  // The list stays as it is during the pass: components that come alive join next time; one
+  // that goes dormant or is marked is skipped (it is freed only at the end of the frame, so the
+  // pointer holds).
+  for (Component* c : list)
+    if (c->live_ && c->started_ && !c->markedForDestroy_ && !c->owner_->markedForDestroy_) (c->*method)();
 }
 
 void World::frame(float dt) {
@@ -170,16 +180,16 @@ void World::frame(float dt) {
   scenes_->applyRequestedLoad();
   startPending();
   for (int i = 0; i < fixedSteps; ++i) {
-    forEachLiveComponent([](Component& c) { c.fixedUpdate(); });
+    runFrameHook(kFixedUpdateHook, &Component::fixedUpdate);
     physics_->step(Clock::kFixedStep);
   }
   pointerEvents_->dispatch(*this);
-  forEachLiveComponent([](Component& c) { c.update(); });
+  runFrameHook(kUpdateHook, &Component::update);
   runServices(FramePhase::AfterUpdate, clock_->deltaTime());
   scheduler_->runDue();
   tweens_->advance(clock_->deltaTime());
   runServices(FramePhase::AfterTweens, clock_->deltaTime());
-  forEachLiveComponent([](Component& c) { c.lateUpdate(); });
+  runFrameHook(kLateUpdateHook, &Component::lateUpdate);
   destroyMarked();
   runServices(FramePhase::EndOfFrame, clock_->deltaTime());
 }
@@ -190,6 +200,7 @@ void World::runServices(FramePhase phase, float dt) {
 }
 
 void World::destroyMarked() {
+  if (anyObjectMarked_ || !markedComponents_.empty()) hookListsDirty_ = true;
   for (const auto& weak : markedComponents_) {
     std::shared_ptr<Component> c = weak.lock();
     if (!c) continue;

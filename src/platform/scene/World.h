@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/FrameHook.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/WorldService.h"
 
@@ -118,17 +119,25 @@ class World {
 
  private:
   friend class Component;
+  friend class GameObject;
   friend class SceneManager;
   friend class Transform;
   void queueStart(Component& c);
   void startPending();
-  void forEachLiveComponent(const std::function<void(Component&)>& call);
+  // Calls one per-frame hook on every live, started component that has it, in scene order.
+  void runFrameHook(FrameHook hook, void (Component::*method)());
+  void rebuildHookLists();
+  void hookListsChanged() { hookListsDirty_ = true; }
   void destroyMarked();
   void releaseObject(GameObject& object);
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<std::weak_ptr<Component>> pendingStart_;
   std::vector<Transform*> movedTransforms_;
+  // Live components by the per-frame hooks they have, in scene order; rebuilt when a component
+  // goes live or dormant, so an idle frame visits only what has work to do.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  bool hookListsDirty_ = true;
   std::vector<std::weak_ptr<Component>> markedComponents_;
   bool anyObjectMarked_ = false;
   unsigned long nextSerial_ = 1;
