@@ -84,6 +84,7 @@ struct Room {
   // What the release routine leaves behind, undone: the object at home, the hold over.
   void putBack() {
     world.tweens().kill(taken->transform());
+    world.tweens().advance(0.0f);  // killed tweens leave the list on the next step
     taken->ResetMe();
     mover->stop = false;
     mh::ItemMover::selectedItem.reset();
