@@ -47,6 +47,12 @@ void ItemMover::onDisable() {
   MainScript::OnMouseDown.unsubscribe(*this, &ItemMover::OnTouchBegin);
   MainScript::OnMouseMoved.unsubscribe(*this, &ItemMover::OnTouchMoved);
   MainScript::OnMouseEnded.unsubscribe(*this, &ItemMover::OnTouchEnded);
+  // Leaving the scene mid-drag drops the release routine with it; the camera hold it would have
+  // cleared is class-wide and would otherwise keep the next room from panning.
+  if (stop) {
+    stop = false;
+    CameraController::stop = false;
+  }
 }
 
 void ItemMover::start() {
