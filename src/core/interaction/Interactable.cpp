@@ -199,12 +199,19 @@ int Interactable::areaIndexOf(const Collider2D& collider, int after) const {
   return -1;
 }
 
-void Interactable::placeOnPoint(PlacingObjectData& area, Transform& point) {
+void Interactable::placeOnPoint(PlacingObjectData& area, Transform& point, std::function<void()> arrived) {
   PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource.get());
   transform().setParent(&point, true);
   transform().setLocalScale(originalScale);
   transform().setLocalRotation(originalRotation);
   ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default");
+  Ref<PlacingObjectData> areaRef = area.ref<PlacingObjectData>();
+  Ref<Transform> pointRef = point.gameObject().transformRef();
+  world().tweens().move(transform(), point.position(), kPlaceTime).onComplete([areaRef, pointRef, arrived] {
+    if (!areaRef || !pointRef) return;
+    areaRef->PlayObjectPlacedEvent(*pointRef);
+    if (arrived) arrived();
+  });
 }
 
 void Interactable::settleInPointlessArea(PlacingObjectData& area) {
@@ -238,13 +245,7 @@ void Interactable::InteractedWith() {
       }
       const int i = FindNearestAvailableChildPointInArea(k);
       if (i < 0) continue;
-      Transform& point = *area->arrayOfPoints[static_cast<size_t>(i)];
-      placeOnPoint(*area, point);
-      Ref<PlacingObjectData> areaRef = area->ref<PlacingObjectData>();
-      Ref<Transform> pointRef = point.gameObject().transformRef();
-      tweens.move(transform(), point.position(), kPlaceTime).onComplete([areaRef, pointRef] {
-        if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(*pointRef);
-      });
+      placeOnPoint(*area, *area->arrayOfPoints[static_cast<size_t>(i)]);
       if (area->isTouchedObjectReset) {
         Ref<Interactable> self = ref<Interactable>();
         tweens.scale(transform(), 0.5f, kPlaceTime).onComplete([self] {
@@ -298,18 +299,14 @@ void Interactable::InteractedWith() {
       }
       const int i = FindNearestAvailableChildPointInArea(k);
       if (i < 0) continue;
-      Transform& point = *area->arrayOfPoints[static_cast<size_t>(i)];
-      placeOnPoint(*area, point);
+      // From below, a resetting area shrinks the object to nothing once it has arrived.
       Ref<PlacingObjectData> areaRef = area->ref<PlacingObjectData>();
-      Ref<Transform> pointRef = point.gameObject().transformRef();
       Ref<Interactable> self = ref<Interactable>();
-      tweens.move(transform(), point.position(), kPlaceTime).onComplete([areaRef, pointRef, self] {
-        if (!areaRef || !pointRef) return;
-        areaRef->PlayObjectPlacedEvent(*pointRef);
-        if (areaRef->isTouchedObjectReset && self)
-          World::current().tweens().scale(self->transform(), 0.0f, kPlaceTime).onComplete([self] {
-            if (self) self->ResetMe();
-          });
+      placeOnPoint(*area, *area->arrayOfPoints[static_cast<size_t>(i)], [areaRef, self] {
+        if (!areaRef || !areaRef->isTouchedObjectReset || !self) return;
+        World::current().tweens().scale(self->transform(), 0.0f, kPlaceTime).onComplete([self] {
+          if (self) self->ResetMe();
+        });
       });
       if (area->clipToPlay) playOwnState(*area->clipToPlay);
       lastInteractedWithObject = area->gameObject().ref();

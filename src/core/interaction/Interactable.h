@@ -4,6 +4,7 @@
 // area around it, an area straight below, the ground, or back to its start). It also keeps the
 // draw order right: its sprites shift as a block to sort just above the area it sits in, or by
 // its height when it stands on the floor.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -82,7 +83,10 @@ class Interactable : public Component {
   std::pair<int, int> sortingOrderRange();
   PlacingObjectData* placingAreaOf(Collider2D& collider) const;
   int areaIndexOf(const Collider2D& collider, int after) const;
-  void placeOnPoint(PlacingObjectData& area, Transform& point);
+  // Placing on a point: placed sound, the point as parent, the start scale and rotation, sorting
+  // just above the area, and a glide onto the point; on arrival the area's placed event, then
+  // `arrived`.
+  void placeOnPoint(PlacingObjectData& area, Transform& point, std::function<void()> arrived = {});
   void settleInPointlessArea(PlacingObjectData& area);
   void playOwnState(const AnimationClip& clip);
 };
