@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -92,6 +93,7 @@ TEST(WindowedDriverTest, LetterboxesAtFourThreeAndClicksTheButton) {
   bool escapeSeen = false;
   WindowOptions options;
   options.title = title;
+  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   options.afterFrame = [&](const WindowFrameInfo& info) {
     if (info.frame == 3) {
       helper = std::thread([&] {
@@ -115,8 +117,10 @@ TEST(WindowedDriverTest, LetterboxesAtFourThreeAndClicksTheButton) {
       });
     }
     escapeSeen |= world.input().keyDown(Key::Escape);
-    // Enough frames for a slow machine; the test fails below if nothing arrived.
-    if ((clicks > 0 && escapeSeen) || info.frame > 1200) world.quit();
+    // The window runs as fast as the software renderer draws, so a frame count says little
+    // about how long xdotool has had; give up only after a generous stretch of real time (the
+    // test fails below if nothing arrived).
+    if ((clicks > 0 && escapeSeen) || std::chrono::steady_clock::now() > giveUpAt) world.quit();
   };
   const int code = runWindowed(world, options);
   if (helper.joinable()) helper.join();
