@@ -41,7 +41,6 @@ void HeadlessDriver::runCommand(const ScriptCommand& c) {
     case K::Press:
       pointer_ = toScreen(c);
       input.pushPointerDown(pointer_);
-      pressed_ = true;
       frames(1);
       break;
     case K::Move: {
@@ -57,7 +56,6 @@ void HeadlessDriver::runCommand(const ScriptCommand& c) {
     }
     case K::Release:
       input.pushPointerUp(pointer_);
-      pressed_ = false;
       frames(1);
       break;
     case K::Tap:

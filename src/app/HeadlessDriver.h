@@ -40,7 +40,6 @@ class HeadlessDriver {
 
   World& world_;
   Vec2 pointer_{0, 0};
-  bool pressed_ = false;
   std::vector<std::string> errors_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/ObjectPath.h"
 #include "platform/scene/World.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/AtomicFile.h"
@@ -47,8 +48,7 @@ struct PathTable {
 void addPaths(PathTable& table, const std::vector<GameObject*>& siblings, const std::string& prefix) {
   std::map<std::string, int> seen;
   for (GameObject* o : siblings) {
-    const int n = ++seen[o->name()];
-    std::string path = prefix + (n == 1 ? o->name() : o->name() + "#" + std::to_string(n));
+    std::string path = prefix + ObjectPath::segment(o->name(), seen[o->name()]++);
     std::vector<GameObject*> children;
     for (Transform* t : o->transform().children()) children.push_back(&t->gameObject());
     table.paths[o] = path;

@@ -38,12 +38,6 @@ const ComponentType* ComponentRegistry::find(std::type_index type) const {
   return it == byType_.end() ? nullptr : it->second;
 }
 
-std::vector<std::string> ComponentRegistry::typeNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, type] : byName_) names.push_back(name);
-  return names;
-}
-
 bool ComponentRegistry::callMethod(Component& c, std::string_view method, int argument) const {
   const ComponentType* type = find(typeid(c));
   const MethodInfo* m = type ? type->findMethod(method) : nullptr;

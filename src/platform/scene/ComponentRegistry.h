@@ -124,7 +124,6 @@ class ComponentRegistry {
 
   const ComponentType* find(std::string_view name) const;
   const ComponentType* find(std::type_index type) const;
-  std::vector<std::string> typeNames() const;
   // Calls a registered method by name; false when the component's type has no such method.
   bool callMethod(Component& c, std::string_view method, int argument = 0) const;
 

@@ -12,7 +12,6 @@ namespace mh {
 
 struct FieldContext;
 class SceneTemplate;
-std::shared_ptr<const SceneTemplate> findTemplateIn(const FieldContext& ctx, const std::string& name);
 
 template <class M, class Enable = void>
 struct FieldTraits;

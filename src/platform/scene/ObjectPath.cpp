@@ -9,21 +9,14 @@ namespace mh::ObjectPath {
 
 namespace {
 
-template <class Range>
-std::string segmentFor(const GameObject& object, const Range& siblings) {
+std::string segmentAmong(const GameObject& object, const std::vector<GameObject*>& siblings) {
   int sameBefore = 0;
-  for (const auto* s : siblings) {
-    const GameObject& sibling = s->gameObject();
-    if (&sibling == &object) break;
-    if (sibling.name() == object.name()) ++sameBefore;
+  for (const GameObject* sibling : siblings) {
+    if (sibling == &object) break;
+    if (sibling->name() == object.name()) ++sameBefore;
   }
-  return sameBefore == 0 ? object.name() : object.name() + "#" + std::to_string(sameBefore + 1);
+  return segment(object.name(), sameBefore);
 }
-
-struct RootView {
-  const GameObject* object;
-  const GameObject& gameObject() const { return *object; }
-};
 
 template <class Candidates>
 GameObject* pick(const Candidates& candidates, std::string_view segment) {
@@ -37,7 +30,7 @@ GameObject* pick(const Candidates& candidates, std::string_view segment) {
   return nullptr;
 }
 
-std::vector<GameObject*> childrenOf(GameObject& o) {
+std::vector<GameObject*> childrenOf(const GameObject& o) {
   std::vector<GameObject*> out;
   for (Transform* t : o.transform().children()) out.push_back(&t->gameObject());
   return out;
@@ -71,17 +64,14 @@ std::vector<std::string_view> split(std::string_view path) {
   return out;
 }
 
+std::string segment(const std::string& name, int occurrence) {
+  return occurrence == 0 ? name : name + "#" + std::to_string(occurrence + 1);
+}
+
 std::string of(const GameObject& object) {
-  std::string segment;
-  if (const Transform* parent = object.transform().parent()) {
-    segment = segmentFor(object, parent->children());
-    return of(parent->gameObject()) + "/" + segment;
-  }
-  std::vector<RootView> roots;
-  for (GameObject* r : object.world().rootObjects()) roots.push_back({r});
-  std::vector<const RootView*> views;
-  for (const RootView& r : roots) views.push_back(&r);
-  return segmentFor(object, views);
+  const Transform* parent = object.transform().parent();
+  if (!parent) return segmentAmong(object, object.world().rootObjects());
+  return of(parent->gameObject()) + "/" + segmentAmong(object, childrenOf(parent->gameObject()));
 }
 
 GameObject* resolveBelow(GameObject& from, std::string_view path) {

@@ -20,6 +20,9 @@ GameObject* resolve(const World& world, std::string_view path);
 GameObject* resolveAmong(const std::vector<GameObject*>& roots, std::string_view path);
 // The object under `from` (a relative path, no leading "/"); "" is `from` itself.
 GameObject* resolveBelow(GameObject& from, std::string_view path);
+// The segment of the object named `name` that is the `occurrence`-th (0-based) of that name
+// among its siblings: "B", then "B#2", "B#3", ...
+std::string segment(const std::string& name, int occurrence);
 // Splits "A/B#2/C" into {"A", "B#2", "C"}.
 std::vector<std::string_view> split(std::string_view path);
 // "B#2" -> name "B", index 1 (zero-based among same-named siblings).

@@ -307,8 +307,7 @@ void readObject(const json& j, const std::string& parentPath, std::map<std::stri
     reader.fail(parentPath, "an object has no \"name\"");
     out.name = "?";
   }
-  const int same = siblingNames[out.name]++;
-  const std::string segment = same == 0 ? out.name : out.name + "#" + std::to_string(same + 1);
+  const std::string segment = ObjectPath::segment(out.name, siblingNames[out.name]++);
   out.path = parentPath.empty() ? segment : parentPath + "/" + segment;
   const std::string& where = out.path;
 
@@ -343,8 +342,7 @@ void readObject(const json& j, const std::string& parentPath, std::map<std::stri
   std::vector<ObjectDescription> inherited = std::move(out.children);
   out.children.clear();
   for (auto& child : inherited) {
-    const int n = childNames[child.name]++;
-    child.path = out.path + "/" + (n == 0 ? child.name : child.name + "#" + std::to_string(n + 1));
+    child.path = out.path + "/" + ObjectPath::segment(child.name, childNames[child.name]++);
     out.children.push_back(std::move(child));
   }
   if (auto it = j.find("children"); it != j.end()) {
@@ -535,10 +533,6 @@ struct Builder {
 
 }  // namespace
 
-std::shared_ptr<const SceneTemplate> findTemplateIn(const FieldContext& ctx, const std::string& name) {
-  return ctx.findTemplate ? ctx.findTemplate(name) : nullptr;
-}
-
 std::string FieldTraits<std::shared_ptr<const SceneTemplate>>::read(const FieldValue& v, const FieldContext& ctx,
                                                                     std::shared_ptr<const SceneTemplate>& out) {
   if (v.isNull()) {
@@ -547,7 +541,7 @@ std::string FieldTraits<std::shared_ptr<const SceneTemplate>>::read(const FieldV
   }
   const std::string* name = std::get_if<std::string>(&v.item);
   if (!name) return "wrong type";
-  out = findTemplateIn(ctx, *name);
+  out = ctx.findTemplate ? ctx.findTemplate(*name) : nullptr;
   return out ? std::string() : "no template named '" + *name + "'";
 }
 

@@ -54,12 +54,7 @@ int Scheduler::routineCount() const {
 
 void Scheduler::invoke(Component& owner, std::string method, float seconds) {
   calls_.push_back(std::make_unique<DelayedCall>(
-      DelayedCall{owner.weak_from_this(), &owner, std::move(method), {}, clock_.time() + seconds}));
-}
-
-void Scheduler::after(Component& owner, float seconds, std::function<void()> call) {
-  calls_.push_back(std::make_unique<DelayedCall>(DelayedCall{
-      owner.weak_from_this(), &owner, {}, std::move(call), clock_.time() + seconds}));
+      DelayedCall{owner.weak_from_this(), &owner, std::move(method), clock_.time() + seconds}));
 }
 
 void Scheduler::cancelInvoke(const Component& owner, std::string_view method) {
@@ -109,9 +104,7 @@ void Scheduler::runDueCalls() {
     }
     if (clock_.time() + kTimeTolerance < c.dueTime) continue;
     c.cancelled = true;  // runs once, even if the call schedules itself again
-    if (c.call) {
-      c.call();
-    } else if (!ComponentRegistry::global().callMethod(*owner, c.method)) {
+    if (!ComponentRegistry::global().callMethod(*owner, c.method)) {
       Log::warn("No method " + c.method + " on " + owner->typeName() + " to invoke");
     }
   }

@@ -1,7 +1,6 @@
 #pragma once
 // Runs the timed routines and delayed calls of every component, on the frame thread, in the
 // frame step after update.
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,8 +23,6 @@ class Scheduler {
   int routineCount() const;
 
   void invoke(Component& owner, std::string method, float seconds);
-  // A delayed call of a plain function, tied to the life of `owner`.
-  void after(Component& owner, float seconds, std::function<void()> call);
   void cancelInvoke(const Component& owner, std::string_view method);  // empty: all of owner's
   bool isInvoking(const Component& owner, std::string_view method) const;
 
@@ -42,8 +39,7 @@ class Scheduler {
   struct DelayedCall {
     std::weak_ptr<Component> owner;
     const Component* ownerKey;
-    std::string method;  // empty for plain functions
-    std::function<void()> call;
+    std::string method;
     double dueTime;
     bool cancelled = false;
   };
