@@ -14,14 +14,14 @@ namespace mh {
 
 void registerCoreComponents() {
   ComponentRegistry& r = ComponentRegistry::global();
-  r.add<MainScript>("MainScript");
-  r.add<CameraController>("CameraController");
-  r.add<SoundManager>("SoundManager");
-  r.add<PlacingObjectData>("PlacingObjectData");
-  r.add<Interactable>("Interactable");
-  r.add<ItemMover>("ItemMover");
-  r.add<InteractableEventHandler>("InteractableEventHandler");
-  r.add<BgSoundController>("BgSoundController");
+  r.add<MainScript>();
+  r.add<CameraController>();
+  r.add<SoundManager>();
+  r.add<PlacingObjectData>();
+  r.add<Interactable>();
+  r.add<ItemMover>();
+  r.add<InteractableEventHandler>();
+  r.add<BgSoundController>();
 }
 
 }  // namespace mh

@@ -9,9 +9,9 @@ namespace mh {
 
 void registerDemoComponents() {
   ComponentRegistry& r = ComponentRegistry::global();
-  r.add<demo::PressMover>("PressMover");
-  r.add<demo::TriggerCounter>("TriggerCounter");
-  r.add<demo::WaitThenMove>("WaitThenMove");
+  r.add<demo::PressMover>();
+  r.add<demo::TriggerCounter>();
+  r.add<demo::WaitThenMove>();
 }
 
 }  // namespace mh

@@ -26,28 +26,28 @@ namespace mh {
 
 void registerPlatformComponents() {
   ComponentRegistry& r = ComponentRegistry::global();
-  r.add<Camera>("Camera");
-  r.add<BoxCollider2D>("BoxCollider2D");
-  r.add<CircleCollider2D>("CircleCollider2D");
-  r.add<PolygonCollider2D>("PolygonCollider2D");
-  r.add<Rigidbody2D>("Rigidbody2D");
-  r.add<BoxCollider3D>("BoxCollider3D");
-  r.add<Rigidbody3D>("Rigidbody3D");
-  r.add<Renderer>("Renderer");
-  r.add<SpriteRenderer>("SpriteRenderer", "Renderer");
-  r.add<LineRenderer>("LineRenderer", "Renderer");
-  r.add<Canvas>("Canvas");
-  r.add<RectTransform>("RectTransform");
-  r.add<Graphic>("Graphic");
-  r.add<Image>("Image", "Graphic");
-  r.add<Text>("Text", "Graphic");
-  r.add<Button>("Button");
-  r.add<AudioSource>("AudioSource");
-  r.add<Animator>("Animator");
-  r.add<ParticleSystem>("ParticleSystem", "Renderer");
-  r.add<SpriteMeshRenderer>("SpriteMeshRenderer", "Renderer");
-  r.add<CcdSolver>("CcdSolver");
-  r.add<TweenPlayer>("TweenPlayer");
+  r.add<Camera>();
+  r.add<BoxCollider2D>();
+  r.add<CircleCollider2D>();
+  r.add<PolygonCollider2D>();
+  r.add<Rigidbody2D>();
+  r.add<BoxCollider3D>();
+  r.add<Rigidbody3D>();
+  r.add<Renderer>();
+  r.add<SpriteRenderer, Renderer>();
+  r.add<LineRenderer, Renderer>();
+  r.add<Canvas>();
+  r.add<RectTransform>();
+  r.add<Graphic>();
+  r.add<Image, Graphic>();
+  r.add<Text, Graphic>();
+  r.add<Button>();
+  r.add<AudioSource>();
+  r.add<Animator>();
+  r.add<ParticleSystem, Renderer>();
+  r.add<SpriteMeshRenderer, Renderer>();
+  r.add<CcdSolver>();
+  r.add<TweenPlayer>();
 }
 
 }  // namespace mh

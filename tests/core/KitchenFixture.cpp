@@ -12,6 +12,7 @@
 #include "core/interaction/PlacingObjectData.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectPath.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
@@ -52,17 +53,7 @@ std::string draggable(const std::string& name, Vec2 position, int order, const s
          (interactableFields.empty() ? "" : ", " + interactableFields) + "}]}";
 }
 
-void resetInteractionStatics() {
-  MainScript::instance.reset();
-  MainScript::maxHeightFromCenter = 0;
-  ItemMover::instance.reset();
-  ItemMover::selectedItem.reset();
-  ItemMover::previousPosition = {0, 0, 0};
-  CameraController::instance.reset();
-  CameraController::stop = false;
-  SoundManager::instance.reset();
-  BgSoundController::instance.reset();
-}
+void resetInteractionStatics() { ComponentRegistry::global().resetClassWideState(); }
 
 void PlacedRecorder::onEnable() {
   if (auto* a = getComponent<PlacingObjectData>()) a->OnObjectPlaced.subscribe(*this, &PlacedRecorder::placed);

@@ -1,8 +1,11 @@
 #include "core/audio/BgSoundController.h"
 
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
 
 namespace mh {
+
+void BgSoundController::describe(Fields<BgSoundController>& f) { f.classWide("instance", &BgSoundController::instance); }
 
 void BgSoundController::awake() {
   if (instance && &instance->gameObject() != &gameObject()) {

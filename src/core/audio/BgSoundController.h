@@ -11,7 +11,7 @@ class Fields;
 class BgSoundController : public Component {
  public:
   static constexpr const char* kTypeName = "BgSoundController";
-  static void describe(Fields<BgSoundController>&) {}
+  static void describe(Fields<BgSoundController>& f);
 
   static inline Ref<BgSoundController> instance;
   static BgSoundController* Instance() { return instance.get(); }

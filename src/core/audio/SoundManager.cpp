@@ -10,6 +10,7 @@ void SoundManager::describe(Fields<SoundManager>& f) {
   f.field("effectSource", &SoundManager::effectSource);
   f.field("loopSource", &SoundManager::loopSource);
   f.field("buttonClick", &SoundManager::buttonClick);
+  f.classWide("instance", &SoundManager::instance);
 }
 
 void SoundManager::awake() { instance = ref<SoundManager>(); }

@@ -12,9 +12,11 @@
 namespace mh {
 
 void CameraController::describe(Fields<CameraController>& f) {
-  f.field("minimum_CameraX", &CameraController::minimum_CameraX);
-  f.field("maximum_CameraX", &CameraController::maximum_CameraX);
-  f.field("onTouchMove", &CameraController::onTouchMove);
+  f.state("minimum_CameraX", &CameraController::minimum_CameraX);
+  f.state("maximum_CameraX", &CameraController::maximum_CameraX);
+  f.state("onTouchMove", &CameraController::onTouchMove);
+  f.classWide("instance", &CameraController::instance);
+  f.classWide("stop", &CameraController::stop);
 }
 
 void CameraController::awake() { instance = ref<CameraController>(); }

@@ -10,6 +10,11 @@ namespace mh {
 void MainScript::describe(Fields<MainScript>& f) {
   f.field("bgTransform", &MainScript::bgTransform);
   f.field("isTouchEnabled", &MainScript::isTouchEnabled);
+  f.classWide("instance", &MainScript::instance);
+  f.classWide("OnMouseDown", &MainScript::OnMouseDown);
+  f.classWide("OnMouseMoved", &MainScript::OnMouseMoved);
+  f.classWide("OnMouseEnded", &MainScript::OnMouseEnded);
+  f.classWide("maxHeightFromCenter", &MainScript::maxHeightFromCenter);
 }
 
 void MainScript::awake() {

@@ -41,9 +41,9 @@ void Interactable::describe(Fields<Interactable>& f) {
   f.field("arrayOfObjectPlacedSounds", &Interactable::arrayOfObjectPlacedSounds);
   f.field("isLoopType", &Interactable::isLoopType);
   f.field("ClipVolume", &Interactable::ClipVolume);
-  f.field("initSortingOrder", &Interactable::initSortingOrder);
-  f.field("lastInteractedWithObject", &Interactable::lastInteractedWithObject);
-  f.field("boundsArea", &Interactable::boundsArea);
+  f.state("initSortingOrder", &Interactable::initSortingOrder);
+  f.state("lastInteractedWithObject", &Interactable::lastInteractedWithObject);
+  f.state("boundsArea", &Interactable::boundsArea);
   f.method("InteractedWith", &Interactable::InteractedWith);
   f.method("ResetMe", &Interactable::ResetMe);
   f.method("PlayLoopSound", &Interactable::PlayLoopSound);

@@ -30,9 +30,12 @@ void ItemMover::describe(Fields<ItemMover>& f) {
   f.field("BottomYLimit", &ItemMover::BottomYLimit);
   f.field("minScaling", &ItemMover::minScaling);
   f.field("maxScaling", &ItemMover::maxScaling);
-  f.field("stop", &ItemMover::stop);
-  f.field("offset", &ItemMover::offset);
-  f.field("screenMaxHeight", &ItemMover::screenMaxHeight);
+  f.state("stop", &ItemMover::stop);
+  f.state("offset", &ItemMover::offset);
+  f.state("screenMaxHeight", &ItemMover::screenMaxHeight);
+  f.classWide("instance", &ItemMover::instance);
+  f.classWide("selectedItem", &ItemMover::selectedItem);
+  f.classWide("previousPosition", &ItemMover::previousPosition);
 }
 
 void ItemMover::awake() { instance = ref<ItemMover>(); }

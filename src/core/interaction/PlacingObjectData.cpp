@@ -24,8 +24,8 @@ void PlacingObjectData::describe(Fields<PlacingObjectData>& f) {
   f.field("arrayOfObjectPlacedSounds", &PlacingObjectData::arrayOfObjectPlacedSounds);
   f.field("isLoopType", &PlacingObjectData::isLoopType);
   f.field("ClipVolume", &PlacingObjectData::ClipVolume);
-  f.field("myAudioSource", &PlacingObjectData::myAudioSource);
-  f.field("myCollider2D", &PlacingObjectData::myCollider2D);
+  f.state("myAudioSource", &PlacingObjectData::myAudioSource);
+  f.state("myCollider2D", &PlacingObjectData::myCollider2D);
   f.method("StopLoopSound", &PlacingObjectData::StopLoopSound);
 }
 

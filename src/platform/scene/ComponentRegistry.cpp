@@ -20,7 +20,6 @@ ComponentRegistry& ComponentRegistry::global() {
 }
 
 ComponentType& ComponentRegistry::insert(ComponentType type) {
-  if (auto old = byName_.find(type.name); old != byName_.end()) byType_.erase(old->second->type);
   auto owned = std::make_unique<ComponentType>(std::move(type));
   ComponentType& ref = *owned;
   byType_[ref.type] = &ref;
@@ -44,6 +43,17 @@ bool ComponentRegistry::callMethod(Component& c, std::string_view method, int ar
   if (!m) return false;
   m->call(c, argument);
   return true;
+}
+
+void ComponentRegistry::resetClassWideState() const {
+  for (const auto& [name, type] : byName_)
+    for (const ClassWideInfo& value : type->classWide) value.reset();
+}
+
+std::vector<const ComponentType*> ComponentRegistry::types() const {
+  std::vector<const ComponentType*> all;
+  for (const auto& [name, type] : byName_) all.push_back(type.get());
+  return all;
 }
 
 }  // namespace mh

@@ -214,6 +214,10 @@ void readComponent(const json& j, const std::string& where, Reader& reader, Comp
       reader.fail(where, typeName + "." + key + ": unknown field");
       continue;
     }
+    if (field->role == FieldRole::Runtime) {
+      reader.fail(where, typeName + "." + key + ": a run-time field, set by the game and not by scene files");
+      continue;
+    }
     std::string problem;
     if (auto pending = readFieldValue(value, field->type, reader, problem))
       out.fields.emplace_back(field, std::move(*pending));

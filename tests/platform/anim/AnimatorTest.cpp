@@ -50,7 +50,7 @@ class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::prepareTestRuntime();
-    ComponentRegistry::global().add<EventReceiver>("EventReceiver");
+    ComponentRegistry::global().add<EventReceiver>();
     GameObject& lid = world.createObject("Lid", &box.transform());
     lidTint = &lid.addComponent<SpriteRenderer>();
     receiver = &box.addComponent<EventReceiver>();

@@ -62,7 +62,7 @@ class AudioSourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::prepareTestRuntime();
-    ComponentRegistry::global().add<PlaysInUpdate>("PlaysInUpdate");
+    ComponentRegistry::global().add<PlaysInUpdate>();
     AssetRoot::set(MH_TEST_DATA_DIR "/audio");
     Log::clear();
   }

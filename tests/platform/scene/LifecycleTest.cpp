@@ -36,7 +36,7 @@ class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::prepareTestRuntime();
-    ComponentRegistry::global().add<Recorder>("Recorder");
+    ComponentRegistry::global().add<Recorder>();
     g_calls.clear();
   }
 };

@@ -45,7 +45,7 @@ class SceneLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::prepareTestRuntime();
-    ComponentRegistry::global().add<Holder>("Holder");
+    ComponentRegistry::global().add<Holder>();
   }
   static std::vector<std::string> errorsOf(const std::string& json) {
     return SceneLoader::parse(json, "Broken.json", "Broken").errors;

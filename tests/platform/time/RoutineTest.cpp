@@ -48,7 +48,7 @@ class RoutineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::prepareTestRuntime();
-    ComponentRegistry::global().add<Timed>("Timed");
+    ComponentRegistry::global().add<Timed>();
   }
 };
 
