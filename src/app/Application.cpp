@@ -8,8 +8,10 @@
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
+#include "app/WindowedDriver.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/backend/sdl/SdlWindowDriver.h"
+#include "platform/audio/MixerBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
@@ -17,6 +19,7 @@
 #include "platform/storage/LinkOpener.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/Random.h"
+#include "platform/window/Window.h"
 
 namespace mh::app {
 
@@ -30,6 +33,22 @@ std::filesystem::path defaultAssets(const char* argv0) {
   const auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "assets";
   if (!ec && std::filesystem::is_directory(beside / "scenes")) return beside;
   return MH_DEFAULT_ASSETS_DIR;
+}
+
+// The mixer on the system's audio device, or silence (and a warning) where there is none.
+std::unique_ptr<AudioBackend> systemSound() {
+  std::string error;
+  if (std::unique_ptr<AudioBackend> mixer = openMixerBackend({}, error)) return mixer;
+  Log::warn("no sound: " + error);
+  return std::make_unique<SilentAudioBackend>();
+}
+
+bool loadFirstScene(World& world, const std::string& scene) {
+  const std::vector<std::string> errors = world.scenes().loadNow(scene);
+  if (errors.empty()) return true;
+  std::cerr << "meadowhouse: the scene " << scene << " could not be loaded\n";
+  for (const auto& e : errors) std::cerr << e << "\n";
+  return false;
 }
 
 int runHeadless(World& world, const Options& o, std::optional<Script> script) {
@@ -74,23 +93,27 @@ int run(int argc, char** argv) {
     script = std::move(read.script);
   }
 
-  World world;
-  if (!o.headless) {
-    // Sound and links go to the system only in the window; headless runs stay silent and record
-    // the links they would open.
-    auto& audio = world.service<AudioSystem>();
-    audio.useMixer();
-    audio.setMuted(o.mute);
-    LinkOpener::setMode(LinkOpener::Mode::System);
-  }
   const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
-  if (auto errors = world.scenes().loadNow(scene); !errors.empty()) {
-    std::cerr << "meadowhouse: the scene " << scene << " could not be loaded\n";
-    for (const auto& e : errors) std::cerr << e << "\n";
+  World world;
+  AudioSystem& audio = world.service<AudioSystem>();
+  audio.setMuted(o.mute);
+  if (o.headless) {
+    // Headless runs stay silent and record the links they would open.
+    audio.useBackend(std::make_unique<SilentAudioBackend>());
+    if (!loadFirstScene(world, scene)) return 1;
+    return runHeadless(world, o, std::move(script));
+  }
+  // The window first: without a display the game says so at once instead of loading for nothing.
+  std::string error;
+  std::unique_ptr<Window> window = openWindow({"Meadow House", 1360, 768}, error);
+  if (!window) {
+    std::cerr << "meadowhouse: " << error << "\n";
     return 1;
   }
-  if (o.headless) return runHeadless(world, o, std::move(script));
-  return runWindowed(world, WindowOptions{});
+  audio.useBackend(systemSound());
+  LinkOpener::setMode(LinkOpener::Mode::System);
+  if (!loadFirstScene(world, scene)) return 1;
+  return WindowedDriver(world, *window).run();
 }
 
 }  // namespace mh::app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/GameFrame.h"
 #include "app/StateDump.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -15,7 +16,8 @@ int framesFor(float seconds) { return static_cast<int>(std::lround(seconds / Hea
 }  // namespace
 
 void HeadlessDriver::frames(int count) {
-  for (int i = 0; i < count && !world_.quitRequested(); ++i) world_.frame(kFrameTime);
+  for (int i = 0; i < count; ++i)
+    if (!runGameFrame(world_, window_, kFrameTime)) return;
 }
 
 void HeadlessDriver::seconds(float s) { frames(framesFor(s)); }

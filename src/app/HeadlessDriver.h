@@ -2,13 +2,13 @@
 // Runs the game without a window: a fixed 1/60 s clock, input from a script, screenshots and
 // state dumps on request. Tests, benchmarks, bug reports and CI play the real game this way.
 #include <filesystem>
-#include <vector>
-
-#include "platform/core/Math.h"
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Script.h"
+#include "platform/core/Math.h"
+#include "platform/window/HeadlessWindow.h"
 
 namespace mh {
 class World;
@@ -39,6 +39,7 @@ class HeadlessDriver {
   void fail(const ScriptCommand& c, const std::string& what);
 
   World& world_;
+  HeadlessWindow window_;
   Vec2 pointer_{0, 0};
   std::vector<std::string> errors_;
 };

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TempPath.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,7 +34,7 @@ GameRun runGame(const std::string& arguments) {
 class HeadlessRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mh-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = mh::test::processTempPath("mh-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -6,8 +6,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SilentAudioBackend.h"
-#include "platform/backend/sdl/SdlMixerBackend.h"
-#include "platform/core/Log.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 
@@ -16,18 +14,6 @@ namespace mh {
 AudioSystem::AudioSystem(World& world) : world_(world), backend_(std::make_unique<SilentAudioBackend>()) {}
 
 AudioSystem::~AudioSystem() { backend_->stopAll(); }
-
-bool AudioSystem::useMixer(std::string_view driver) {
-  if (backend_->name() == "mixer") return true;  // one device per run; reopening would drop its decoders
-  std::string error;
-  std::unique_ptr<AudioBackend> mixer = openSdlMixerBackend(driver, error);
-  if (!mixer) {
-    Log::warn("no sound: " + error);
-    return false;
-  }
-  useBackend(std::move(mixer));
-  return true;
-}
 
 void AudioSystem::useSilent() { useBackend(std::make_unique<SilentAudioBackend>()); }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The world's sound: every audio source's voices go through here to one backend, silent until
-// the windowed driver asks for the mixer. Reached with world.service<AudioSystem>().
+// The world's sound: every audio source's voices go through here to one backend, which the app
+// hands in (the mixer in the window, the silent one headless); silent until then. Reached with
+// world.service<AudioSystem>().
 //
 //   auto& audio = world.service<AudioSystem>();
-//   if (!headless) audio.useMixer();   // false (and a warning) without an audio device
+//   audio.useBackend(openMixerBackend({}, error));   // see MixerBackend.h
 //   audio.setMuted(options.mute);
 #include <map>
 #include <memory>
@@ -24,13 +25,11 @@ class AudioSystem final : public WorldService {
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
 
-  // Sound through SDL_mixer on the default device from now on. Without a device this logs a
-  // warning, stays silent and returns false. `driver` picks an SDL audio driver by name
-  // ("dummy" for machines without sound); empty means SDL's choice. Call it before the first
-  // scene loads: voices sounding on the old backend are stopped.
-  bool useMixer(std::string_view driver = {});
-  void useSilent();
+  // Sound goes to `backend` from now on (none: nothing changes). Call it before the first scene
+  // loads: voices sounding on the old backend are stopped.
   void useBackend(std::unique_ptr<AudioBackend> backend);
+  // The silent backend, which keeps time on the frame clock.
+  void useSilent();
   std::string_view backendName() const { return backend_->name(); }
 
   // Silences everything (the --mute option) while voices go on keeping time.

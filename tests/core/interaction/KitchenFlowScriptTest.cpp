@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/render/Screenshot.h"
+#include "support/TempPath.h"
 
 namespace mh {
 namespace {
@@ -26,7 +27,7 @@ int difference(Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b
 class KitchenFlowScript : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / "mh-kitchen-flow";
+    dir = test::processTempPath("mh-kitchen-flow");
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

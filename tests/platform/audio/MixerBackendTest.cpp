@@ -6,6 +6,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/MixerBackend.h"
 #include "platform/scene/World.h"
 #include "support/TestScene.h"
 
@@ -18,7 +19,10 @@ class MixerBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::prepareTestRuntime();
-    if (!world.service<AudioSystem>().useMixer("dummy")) GTEST_SKIP() << "SDL has no dummy audio driver";
+    std::string error;
+    std::unique_ptr<AudioBackend> mixer = openMixerBackend("dummy", error);
+    if (!mixer) GTEST_SKIP() << "SDL has no dummy audio driver: " << error;
+    world.service<AudioSystem>().useBackend(std::move(mixer));
   }
   AudioSource& speaker(const std::string& name) {
     AudioSource& s = world.createObject(name).addComponent<AudioSource>();

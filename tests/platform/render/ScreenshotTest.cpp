@@ -13,6 +13,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Overlay.h"
 #include "support/TestScene.h"
+#include "support/TempPath.h"
 
 namespace mh {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(ScreenshotTest, SameSceneSamePixelsAndPngRoundTrip) {
   const PixelImage first = shot();
   const PixelImage second = shot();
   EXPECT_EQ(first.rgba, second.rgba);
-  const auto file = std::filesystem::temp_directory_path() / "mh-screenshot-test.png";
+  const auto file = test::processTempPath("mh-screenshot-test.png");
   ASSERT_EQ(saveScreenshot(world_, file), "");
   PixelImage loaded;
   ASSERT_EQ(loadPng(file, loaded), "");

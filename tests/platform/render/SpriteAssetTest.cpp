@@ -14,6 +14,7 @@
 #include "platform/render/TextureSource.h"
 #include "platform/scene/World.h"
 #include "support/TestScene.h"
+#include "support/TempPath.h"
 
 namespace mh {
 namespace {
@@ -116,7 +117,7 @@ TEST_F(SpriteLoadTest, MissingOrUnsafePathsAreClearErrors) {
 }
 
 TEST_F(SpriteLoadTest, ABrokenSidecarNamesItsFileAndKey) {
-  const auto dir = std::filesystem::temp_directory_path() / "mh-sprite-test";
+  const auto dir = test::processTempPath("mh-sprite-test");
   std::filesystem::create_directories(dir / "sprites/Bad");
   std::filesystem::copy_file(std::filesystem::path(MH_TEST_DATA_DIR) / "render/sprites/Test/Red.svg",
                              dir / "sprites/Bad/Red.svg", std::filesystem::copy_options::overwrite_existing);

@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/SdlMixerBackend.h"
+#include "platform/audio/MixerBackend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -179,7 +179,7 @@ class SdlMixerBackend final : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> openSdlMixerBackend(std::string_view driver, std::string& error) {
+std::unique_ptr<AudioBackend> openMixerBackend(std::string_view driver, std::string& error) {
   if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, std::string(driver).c_str());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio driver: ") + SDL_GetError();

@@ -13,11 +13,12 @@
 #include <string>
 #include <thread>
 
-#include "platform/backend/sdl/SdlWindowDriver.h"
+#include "app/WindowedDriver.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
+#include "platform/window/Window.h"
 #include "support/TestScene.h"
 
 // The X and D-Bus client libraries keep per-process allocations that they never free.
@@ -79,23 +80,25 @@ TEST(WindowedDriverTest, LetterboxesAtFourThreeAndClicksTheButton) {
 
   test::prepareTestRuntime();
   World world;
+  const std::string title = "MH window test " + display.name();
+  std::string error;
+  std::unique_ptr<Window> window = openWindow({title, 1360, 768}, error);
+  ASSERT_TRUE(window) << error;
   ASSERT_EQ(world.scenes().loadNow("DrawingDemo"), std::vector<std::string>{});
   Button* button = world.find("PlayButton")->getComponent<Button>();
   ASSERT_TRUE(button);
   int clicks = 0;
   button->addListener([&clicks] { ++clicks; });
 
-  const std::string title = "MH window test " + display.name();
   const std::string xdotool = "DISPLAY=" + display.name() + " xdotool search --sync --name '" + title + "' ";
   std::atomic<bool> resized{false}, clicked{false}, keyed{false};
   std::thread helper;
-  WindowFrameInfo seen;
+  WindowState seen;
   bool escapeSeen = false;
-  WindowOptions options;
-  options.title = title;
+  app::WindowedDriver driver(world, *window);
   const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  options.afterFrame = [&](const WindowFrameInfo& info) {
-    if (info.frame == 3) {
+  driver.afterFrame = [&](long frame, const WindowState& info) {
+    if (frame == 3) {
       helper = std::thread([&] {
         resized = std::system((xdotool + "windowsize --sync %1 800 600").c_str()) == 0;
       });
@@ -122,7 +125,7 @@ TEST(WindowedDriverTest, LetterboxesAtFourThreeAndClicksTheButton) {
     // test fails below if nothing arrived).
     if ((clicks > 0 && escapeSeen) || std::chrono::steady_clock::now() > giveUpAt) world.quit();
   };
-  const int code = runWindowed(world, options);
+  const int code = driver.run();
   if (helper.joinable()) helper.join();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(seen.viewport, (ViewportRect{0, 74, 800, 452}));

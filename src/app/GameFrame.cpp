@@ -1,0 +1,17 @@
+#include "app/GameFrame.h"
+
+#include "platform/scene/World.h"
+#include "platform/scene/WorldService.h"
+#include "platform/window/Window.h"
+
+namespace mh::app {
+
+bool runGameFrame(World& world, Window& window, float dt) {
+  if (world.quitRequested() || !window.pumpEvents(world.input())) return false;
+  world.frame(dt);
+  world.runServices(FramePhase::Draw, dt);
+  window.present(world);
+  return !world.quitRequested();
+}
+
+}  // namespace mh::app
