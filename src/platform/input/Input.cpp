@@ -75,9 +75,11 @@ bool Input::applyPointerEvent(const Event& e, bool& pressSeen, bool& releaseSeen
         if (fingers_.empty()) pointer_ = e.position;  // hovering mouse
         return true;
       }
+      // A finger that came down this frame keeps its press position: a quick flick must press
+      // where the finger landed, so its moves wait for the next frame.
+      if (finger->phase == TouchPhase::Began) return false;
       finger->position = e.position;
-      if (finger->phase != TouchPhase::Began)
-        finger->phase = finger->position == finger->lastSampled ? TouchPhase::Stationary : TouchPhase::Moved;
+      finger->phase = finger->position == finger->lastSampled ? TouchPhase::Stationary : TouchPhase::Moved;
       if (isPrimary) pointer_ = e.position;
       return true;
     case EventType::Up:

@@ -34,7 +34,8 @@ class Input {
   void pushTouchCancel(int fingerId);
   void pushKey(Key key, bool down);
   // Applies pending events for this frame. A press and a release that arrive in the same frame
-  // are spread over two frames so that no tap is lost.
+  // are spread over two frames so that no tap is lost; moves of a finger that came down this
+  // frame wait for the next one, so the press is seen where it happened.
   void sample();
 
   // --- game side ---

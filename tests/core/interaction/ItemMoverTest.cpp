@@ -7,6 +7,7 @@
 #include "core/interaction/PlacingObjectData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -162,6 +163,19 @@ TEST_F(KitchenDrag, DraggingAnObjectNeverPansTheScene) {
   pressScreen({900, 650});
   moveScreen({500, 650});
   EXPECT_NEAR(camera.position().x, 400.0f * (2 * 3.0f * 1360 / 768) / 1360, 1e-4f);
+}
+
+TEST_F(KitchenDrag, AFlickFasterThanAFrameLiftsTheObjectUnderTheFingerInsteadOfPanning) {
+  Transform& camera = object("Main Camera").transform();
+  // The press and the first moves reach the game between two frames.
+  pointer = screenOf(kMeat);
+  world.input().pushPointerDown(pointer);
+  for (float dx : {60.0f, 180.0f, 400.0f}) world.input().pushPointerMove(pointer + Vec2(dx, 0));
+  world.frame(kFrame);
+  EXPECT_EQ(ItemMover::selectedItem.get(), &meat());
+  world.frame(kFrame);
+  EXPECT_FLOAT_EQ(camera.position().x, 0.0f);
+  EXPECT_GT(meat().transform().position().x, kMeat.x + 1.0f) << "the meat follows the flick";
 }
 
 TEST_F(KitchenDrag, ATouchOnNothingStillEndsTheHoldOfOthers) {

@@ -45,6 +45,31 @@ TEST(Input, APressAndReleaseInOneFrameAreSpreadOverTwo) {
   EXPECT_TRUE(in.mouseButtonUp());
 }
 
+TEST(Input, MovesArrivingWithAPressWaitSoThePressIsSeenWhereItHappened) {
+  struct Case {
+    const char* name;
+    bool fromTouch;
+  };
+  for (const Case& c : {Case{"mouse", false}, Case{"touch", true}}) {
+    SCOPED_TRACE(c.name);
+    Input in;
+    in.pushPointerDown({100, 200}, c.fromTouch, 3);
+    in.pushPointerMove({300, 250}, c.fromTouch, 3);
+    in.pushPointerMove({500, 300}, c.fromTouch, 3);
+    in.sample();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.touch(0).position, Vec2(100, 200));
+    EXPECT_EQ(in.mousePosition(), Vec3(100, 200, 0));
+    EXPECT_TRUE(in.mouseButtonDown());
+
+    in.sample();
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(in.touch(0).position, Vec2(500, 300));
+    EXPECT_EQ(in.mousePosition(), Vec3(500, 300, 0));
+  }
+}
+
 TEST(Input, OnlyTheFirstFingerDrivesTheButtonAndACancelRaisesNoRelease) {
   Input in;
   in.pushPointerDown({10, 10}, true, 7);
