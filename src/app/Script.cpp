@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "platform/storage/TextFile.h"
 
 namespace mh::app {
 
 namespace {
+
+// Scripts are written by hand or by a test: a few kilobytes. A megabyte is no script.
+constexpr std::size_t kLargestScript = 1 << 20;
 
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
@@ -115,11 +119,10 @@ ScriptParseResult parseScript(const std::string& text, const std::string& fileLa
 }
 
 ScriptParseResult readScript(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, {file.string() + ": cannot open the script"}};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseScript(text.str(), file.string());
+  std::string text;
+  if (std::string error = readTextFile(file, kLargestScript, text); !error.empty())
+    return {std::nullopt, {"meadowhouse: the script " + error}};
+  return parseScript(text, file.string());
 }
 
 }  // namespace mh::app

@@ -63,6 +63,13 @@ LevelDataLoad loadLevelData(const std::filesystem::path& file) {
 WriteStatus saveLevelData(const std::filesystem::path& file, const MyLevelData& record,
                           std::string_view libraryName, const AtomicWriteHooks& hooks) {
   const std::vector<std::byte> bytes = encodeLevelData(record, libraryName);
+  // A file the reader would refuse must never replace a good one: check it against the reader's
+  // own limits (its size cap, its element ceiling, ...) by reading it back first.
+  if (bytes.size() > kLargestSaveFile)
+    return WriteStatus{file.string() + ": not written: the record makes a file larger than a save file may be"};
+  if (const nrbf::Parsed<DecodedLevelData> check = decodeLevelData(bytes); !check)
+    return WriteStatus{file.string() + ": not written: the record makes a file the game could not read back (" +
+                       check.error() + ")"};
   return writeFileAtomically(file, bytes, hooks);
 }
 

@@ -28,7 +28,8 @@ std::filesystem::path levelDataPath(const std::filesystem::path& dataFolder, std
 
 LevelDataLoad loadLevelData(const std::filesystem::path& file);
 
-// Replaces the file atomically: a failed or interrupted write leaves the previous file as it was.
+// Replaces the file atomically: a failed or interrupted write leaves the previous file as it was,
+// and so does a record whose file loadLevelData() would refuse (too many elements, too large).
 WriteStatus saveLevelData(const std::filesystem::path& file, const MyLevelData& record,
                           std::string_view libraryName = kGameLibraryName, const AtomicWriteHooks& hooks = {});
 

@@ -192,6 +192,11 @@ nrbf::Parsed<MyLevelData> levelDataFromJson(std::string_view text) {
     return recordFromJson(json::parse(text));
   } catch (const json::parse_error& error) {
     return nrbf::DecodeError{std::string("not JSON: ") + error.what()};
+  } catch (const json::out_of_range& error) {
+    // A number beyond a double (1e400) is read as JSON but cannot be held.
+    return nrbf::DecodeError{std::string("a number is out of range: ") + error.what()};
+  } catch (const json::exception& error) {
+    return nrbf::DecodeError{std::string("not a usable record: ") + error.what()};
   } catch (const BadJson& bad) {
     return nrbf::DecodeError{bad.message};
   }

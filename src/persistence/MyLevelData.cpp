@@ -29,4 +29,30 @@ MyLevelData::MyLevelData(std::int32_t size, std::int32_t allObjectSize, std::int
   arrayOfStructure.emplace(checkedSize(allObjectSize, "allObjectSize"));
 }
 
+std::string MyLevelData::perObjectLengthMismatch() const {
+  struct Entry {
+    std::string_view name;
+    std::optional<std::size_t> length;
+  };
+  auto lengthOf = [](const auto& array) -> std::optional<std::size_t> {
+    if (!array) return std::nullopt;
+    return array->size();
+  };
+  const Entry entries[] = {
+      {kLevelDataMemberNames[0], lengthOf(arrayOfPositionsX)},       {kLevelDataMemberNames[1], lengthOf(arrayOfPositionsY)},
+      {kLevelDataMemberNames[2], lengthOf(arrayOfPositionsZ)},       {kLevelDataMemberNames[3], lengthOf(arrayOfLocalScaleX)},
+      {kLevelDataMemberNames[4], lengthOf(arrayOfBaseSortingOrder)}, {kLevelDataMemberNames[5], lengthOf(arrayOfSortingLayerName)},
+      {kLevelDataMemberNames[6], lengthOf(arrayOfIsAllowToDrag)},    {kLevelDataMemberNames[7], lengthOf(arrayOfActiveStatus)},
+  };
+  const Entry* first = nullptr;
+  for (const Entry& e : entries) {
+    if (!e.length) continue;
+    if (!first) first = &e;
+    else if (*e.length != *first->length)
+      return std::string(first->name) + " has " + std::to_string(*first->length) + " entries but " + std::string(e.name) +
+             " has " + std::to_string(*e.length);
+  }
+  return {};
+}
+
 }  // namespace mh

@@ -36,6 +36,10 @@ struct MyLevelData {
   float CameraX = 0.0f;
 
   bool operator==(const MyLevelData&) const = default;
+
+  // Empty when the per-object arrays (positions to active status) that are present all have one
+  // length, as the state saver writes them; otherwise names the first two that differ.
+  std::string perObjectLengthMismatch() const;
 };
 
 inline constexpr std::string_view kLevelDataClassName = "MyLevelData";

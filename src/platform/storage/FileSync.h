@@ -1,5 +1,5 @@
 #pragma once
-// Pushing written data to the disk is a platform call; the backend implements these.
+// File calls that differ between platforms; the backend implements these.
 #include <cstdio>
 #include <filesystem>
 
@@ -9,5 +9,8 @@ namespace mh {
 bool syncFileToDisk(std::FILE* file);
 // Makes a rename inside the folder durable (a no-op where the platform needs none).
 bool syncFolderToDisk(const std::filesystem::path& folder);
+// Opens an existing stream (FIFO, terminal, open descriptor) to append to, never creating it and
+// never waiting for a reader that is not there; null with `error` set (an errno value) if not.
+std::FILE* openStreamForWriting(const std::filesystem::path& stream, int& error);
 
 }  // namespace mh

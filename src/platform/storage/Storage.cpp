@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/PrefPath.h"
 #include "platform/storage/Settings.h"
 
@@ -20,10 +21,17 @@ StorageState& state() {
   return s;
 }
 
-void ensureFolderExists(const std::filesystem::path& folder) {
+// A save takes milliseconds; a temporary this old belongs to a write that was killed, not to
+// one that another copy of the game is making right now.
+constexpr std::chrono::minutes kStaleTemporaryAge{5};
+
+// Creates the folder if needed and clears the temporaries that killed writes left in it, which
+// would otherwise pile up for ever.
+void openFolder(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) Log::error("Cannot create the data folder " + folder.string() + ": " + error.message());
+  removeStaleTemporaries(folder, kStaleTemporaryAge);
 }
 
 }  // namespace
@@ -32,7 +40,7 @@ void Storage::setDataFolder(const std::filesystem::path& folder) {
   StorageState& s = state();
   s.folder = folder;
   s.settings.reset();
-  ensureFolderExists(folder);
+  openFolder(folder);
 }
 
 const std::filesystem::path& Storage::dataFolder() {
@@ -44,7 +52,7 @@ const std::filesystem::path& Storage::dataFolder() {
       s.folder = std::filesystem::current_path() / "MeadowHouseData";
       Log::error("The platform has no per-app folder; keeping data in " + s.folder->string());
     }
-    ensureFolderExists(*s.folder);
+    openFolder(*s.folder);
   }
   return *s.folder;
 }

@@ -10,7 +10,8 @@ class Settings;
 
 class Storage {
  public:
-  // Chooses the data folder (from --data-dir); created if missing. Settings already loaded from
+  // Chooses the data folder (from --data-dir); created if missing, and cleared of the stale
+  // temporary files of writes that were killed half-way. Settings already loaded from
   // an earlier folder are dropped, so the next settings() call reads the new folder's file.
   static void setDataFolder(const std::filesystem::path& folder);
   // The chosen folder, or else the platform's per-app folder (or, if the platform has none, a

@@ -1,6 +1,9 @@
-// fsync for files and folders on POSIX systems (Linux, Android, macOS).
+// File calls on POSIX systems (Linux, Android, macOS): fsync for files and folders, streams
+// opened without blocking on a FIFO nobody reads.
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/storage/FileSync.h"
 
@@ -17,6 +20,28 @@ bool syncFolderToDisk(const std::filesystem::path& folder) {
   bool synced = ::fsync(descriptor) == 0;
   ::close(descriptor);
   return synced;
+}
+
+std::FILE* openStreamForWriting(const std::filesystem::path& stream, int& error) {
+  // O_NONBLOCK makes opening a FIFO without a reader fail (ENXIO) instead of hanging the game;
+  // the writes themselves block as usual.
+  const int descriptor = ::open(stream.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) {
+    error = errno;
+    return nullptr;
+  }
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    error = errno;
+    ::close(descriptor);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(descriptor, "ab");
+  if (!file) {
+    error = errno;
+    ::close(descriptor);
+  }
+  return file;
 }
 
 }  // namespace mh

@@ -2,17 +2,42 @@
 
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "platform/input/Input.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/World.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace mh {
 
 namespace {
 constexpr int kWidth = static_cast<int>(Input::kScreenWidth);
 constexpr int kHeight = static_cast<int>(Input::kScreenHeight);
+
+// An SDL stream that appends what is written to `bytes`; closing it frees only the stream.
+SDL_RWops* memorySink(std::vector<std::byte>& bytes) {
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) return nullptr;
+  sink->type = SDL_RWOPS_UNKNOWN;
+  sink->hidden.unknown.data1 = &bytes;
+  sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto& out = *static_cast<std::vector<std::byte>*>(self->hidden.unknown.data1);
+    const auto* first = static_cast<const std::byte*>(data);
+    out.insert(out.end(), first, first + size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return sink;
+}
 }  // namespace
 
 SdlOffscreenRender::SdlOffscreenRender(World& world) : world_(world) {
@@ -52,10 +77,13 @@ std::string renderScreenshot(World& world, PixelImage& out) {
 std::string saveScreenshot(World& world, const std::filesystem::path& png) {
   SdlOffscreenRender& target = world.service<SdlOffscreenRender>();
   if (std::string error = target.render(); !error.empty()) return error;
-  // The picture is opaque: the viewport was filled before anything was drawn.
-  if (IMG_SavePNG(target.surface(), png.string().c_str()) != 0)
-    return "cannot write " + png.generic_string() + ": " + IMG_GetError();
-  return {};
+  // The picture is opaque: the viewport was filled before anything was drawn. It is encoded in
+  // memory and written like every other output file, whole or not at all.
+  std::vector<std::byte> bytes;
+  SDL_RWops* sink = memorySink(bytes);
+  if (!sink || IMG_SavePNG_RW(target.surface(), sink, 1) != 0)
+    return "cannot encode " + png.generic_string() + ": " + IMG_GetError();
+  return writeFileAtomically(png, bytes).error;
 }
 
 std::string loadPng(const std::filesystem::path& png, PixelImage& out) {
