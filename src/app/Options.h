@@ -1,5 +1,6 @@
 #pragma once
 // What the command line asked for.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,9 +18,17 @@ struct Options {
   std::optional<std::filesystem::path> assets;
   std::optional<int> frames;
   std::optional<float> seconds;
-  std::optional<unsigned long long> seed;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::uint64_t> monkeySeed;  // --monkey: random play instead of a script
+  std::optional<int> events;                // how many the monkey plays
   bool mute = false;
 };
+
+// The longest stretch a run or a script's wait may ask for: a day of game time (5,184,000
+// frames), far more than any test needs and small enough to count in an int.
+inline constexpr double kLongestRunSeconds = 24 * 60 * 60;
+// The most events one monkey run may play.
+inline constexpr int kMostMonkeyEvents = 10'000'000;
 
 struct OptionsResult {
   std::optional<Options> options;
@@ -27,6 +36,7 @@ struct OptionsResult {
   std::string message;  // help text or error
 };
 
-OptionsResult parseOptions(int argc, char** argv);
+// Reads the command line; `helpFooter` ends the --help text (scenes, keys, where data lives).
+OptionsResult parseOptions(int argc, char** argv, const std::string& helpFooter = {});
 
 }  // namespace mh::app

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/Options.h"
 #include "platform/storage/TextFile.h"
 
 namespace mh::app {
@@ -41,10 +42,21 @@ struct LineParser {
             " argument" + (maxArgs == 1 ? "" : "s");
     return false;
   }
-  bool readNumber(size_t index, float& out, bool mustBePositive = false) {
+  bool readNumber(size_t index, float& out) {
     auto v = number(w[index]);
-    if (!v || (mustBePositive && *v < 0)) {
-      error = "'" + w[index] + "' is not " + (mustBePositive ? "a time in seconds" : "a number");
+    if (!v) {
+      error = "'" + w[index] + "' is not a number";
+      return false;
+    }
+    out = *v;
+    return true;
+  }
+  // A wait or a move's duration: at most a day, so it always counts in frames.
+  bool readTime(size_t index, float& out) {
+    auto v = number(w[index]);
+    if (!v || *v < 0 || *v > kLongestRunSeconds) {
+      error = "'" + w[index] + "' is not a time from 0 to " + std::to_string(static_cast<int>(kLongestRunSeconds)) +
+              " seconds";
       return false;
     }
     out = *v;
@@ -65,13 +77,13 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
   using K = ScriptCommand::Kind;
   if (verb == "wait") {
     cmd.kind = K::Wait;
-    if (p.expectCount(1, 1)) p.readNumber(1, cmd.seconds, true);
+    if (p.expectCount(1, 1)) p.readTime(1, cmd.seconds);
   } else if (verb == "press" || verb == "tap") {
     cmd.kind = verb == "press" ? K::Press : K::Tap;
     if (p.expectCount(2, 2)) p.readPoint();
   } else if (verb == "move") {
     cmd.kind = K::Move;
-    if (p.expectCount(2, 3) && p.readPoint() && w.size() == 4) p.readNumber(3, cmd.seconds, true);
+    if (p.expectCount(2, 3) && p.readPoint() && w.size() == 4) p.readTime(3, cmd.seconds);
   } else if (verb == "release") {
     cmd.kind = K::Release;
     p.expectCount(0, 0);

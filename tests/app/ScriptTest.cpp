@@ -38,7 +38,7 @@ TEST(Script, ReportsBadLinesWithTheirNumbers) {
                           "s.txt:2: 'press' takes 2 arguments",
                           "s.txt:3: 'a' is not a number",
                           "s.txt:4: 'jump' is not a command",
-                          "s.txt:5: '-1' is not a time in seconds",
+                          "s.txt:5: '-1' is not a time from 0 to 86400 seconds",
                           "s.txt:6: unknown key 'f5' (known: escape)",
                           "s.txt:7: 'release-world' is not a command",
                       }));
