@@ -2,6 +2,7 @@
 
 #include "core/CoreComponents.h"
 #include "demo/DemoComponents.h"
+#include "objects/ObjectComponents.h"
 #include "platform/PlatformComponents.h"
 
 namespace mh::app {
@@ -9,6 +10,7 @@ namespace mh::app {
 void registerAllComponents() {
   registerPlatformComponents();
   registerCoreComponents();
+  registerObjectComponents();
   registerDemoComponents();
 }
 
