@@ -35,7 +35,9 @@ void HingeMachinesObjects::HandleDrag() {
   const Camera* camera = world().mainCamera();
   if (!camera || !IK_CCD) return;
   const Vec3 pointer = world().input().mousePosition();
-  const Vec3 w = camera->screenToWorld({pointer.x, pointer.y, 0.0f});
+  // The finger's point in the room's own plane, not the camera's: the target stays with the part.
+  Vec3 w = camera->screenToWorld({pointer.x, pointer.y, 0.0f});
+  w.z = 0.0f;
   IK_CCD->setPosition(w - offset);
   if (focusPoint) turnTowardFocus();
 }

@@ -59,13 +59,16 @@ void ObjectGenerator::HandleRelease() { CameraController::stop = false; }
 void ObjectGenerator::handOutReserve() {
   if (transform().childCount() < 2) return;
   GameObject& child = transform().child(1)->gameObject();
+  // Out of the generator before it settles: a still-parented object takes taken points for free
+  // ones and would land on top of what lies there.
+  child.transform().setParent(nullptr, true);
   child.setActive(true);
   child.transform().setPosition(dropPoint());
   if (auto* item = child.getComponent<Interactable>()) {
     item->isAllowToDrag = true;
     item->InteractedWith();
   }
-  // Settling may already have put it on a point; only a child still in the generator leaves it.
+  // Nowhere to go sends it back to where it started, in the generator; it stays out of it.
   if (child.transform().parent() == &transform()) child.transform().setParent(nullptr, true);
 }
 

@@ -29,7 +29,8 @@ std::string roomScene(const std::string& objects, const RoomOptions& o) {
   std::string itemMover = R"({"type": "ItemMover", "interactableLayer": 256)";
   if (!o.itemMoverFields.empty()) itemMover += ", " + o.itemMoverFields;
   itemMover += "}";
-  return R"({"objects": [
+  const std::string templates = o.templates.empty() ? "" : R"("templates": )" + o.templates + ",\n";
+  return "{" + templates + R"("objects": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
      "components": [{"type": "Camera", "orthographicSize": 3}, {"type": "CameraController"}]},
     {"name": "GameController", "components": [

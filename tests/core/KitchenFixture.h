@@ -28,6 +28,8 @@ struct RoomOptions {
   float backgroundHeight = 10.0f;
   float backgroundX = 0.0f;
   std::string itemMoverFields;
+  // The scene's "templates" map (a JSON object), if any.
+  std::string templates;
 };
 std::string roomScene(const std::string& objects, const RoomOptions& options = {});
 
