@@ -33,7 +33,7 @@ class Hinges : public InteractionTest {
   void dragHeadTo(Vec3 to) {
     press({3.1f, -1.9f, 0});
     EXPECT_TRUE(CameraController::stop);
-    for (int i = 1; i <= 30; ++i) moveTo(Vec3(3.1f, -1.9f, 0) + (to - Vec3(3.1f, -1.9f, 0)) * (i / 30.0f));
+    for (int i = 1; i <= 30; ++i) moveTo(Vec3(3.1f, -1.9f, 0) + (to - Vec3(3.1f, -1.9f, 0)) * (static_cast<float>(i) / 30.0f));
   }
 };
 

@@ -185,7 +185,9 @@ TEST_F(Lockers, ACloseThatComesBeforeTheOpeningHasSettledKeepsTheContentsLocked)
     wait(2.0f);
     EXPECT_FALSE(jarDraggable());
     EXPECT_FALSE(shelfOpen());
-    if (swing) EXPECT_NEAR(object("Room/Door").transform().localEulerAngles().y, 0.0f, 0.01f);
+    if (swing) {
+      EXPECT_NEAR(object("Room/Door").transform().localEulerAngles().y, 0.0f, 0.01f);
+    }
   }
 }
 
