@@ -6,6 +6,7 @@
 
 #include "app/ComponentCatalog.h"
 #include "app/HeadlessDriver.h"
+#include "app/MeadowHouseProject.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "app/WindowedDriver.h"
@@ -68,6 +69,7 @@ int runHeadless(World& world, const Options& o, std::optional<Script> script) {
 }  // namespace
 
 int run(int argc, char** argv) {
+  Project::install(meadowHouseProject());
   if (argc >= 2 && std::string(argv[1]) == "save")
     return runSaveTool(std::vector<std::string>(argv + 2, argv + argc));
 
@@ -105,7 +107,9 @@ int run(int argc, char** argv) {
   }
   // The window first: without a display the game says so at once instead of loading for nothing.
   std::string error;
-  std::unique_ptr<Window> window = openWindow({"Meadow House", 1360, 768}, error);
+  const ProjectSettings& project = Project::settings();
+  std::unique_ptr<Window> window = openWindow(
+      {project.title, static_cast<int>(project.screen.width), static_cast<int>(project.screen.height)}, error);
   if (!window) {
     std::cerr << "meadowhouse: " << error << "\n";
     return 1;

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/physics/CollisionLayers.h"
+#include "platform/core/CollisionLayers.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ComponentRegistry.h"

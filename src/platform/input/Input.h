@@ -1,7 +1,7 @@
 #pragma once
 // The pointer (mouse, or the first touch on a touch screen), keys and the "Fire1" axis, as the
 // frame sees them. Drivers push raw events; sample() turns them into this frame's state at the
-// start of the frame. Positions are logical screen pixels: 1360 x 768, origin bottom-left, y up.
+// start of the frame. Positions are logical screen pixels (the project's size), origin bottom-left, y up.
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -22,9 +22,6 @@ enum class Key { Escape, F11, Space, Return, Left, Right, Up, Down };
 
 class Input {
  public:
-  static constexpr float kScreenWidth = 1360.0f;
-  static constexpr float kScreenHeight = 768.0f;
-
   // --- driver side ---
   // A mouse button or a touch. A mouse press doubles as touch 0 while no finger is down, so the
   // touch reading and the button reading always agree.

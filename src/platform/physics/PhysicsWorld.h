@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/physics/CollisionLayers.h"
+#include "platform/core/CollisionLayers.h"
 
 namespace mh {
 

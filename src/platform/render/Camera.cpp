@@ -1,6 +1,6 @@
+#include "platform/core/ProjectSettings.h"
 #include "platform/render/Camera.h"
 
-#include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace mh {
@@ -11,8 +11,8 @@ void Camera::describe(Fields<Camera>& f) {
   f.field("backgroundColor", &Camera::backgroundColor);
 }
 
-float Camera::screenWidth() { return Input::kScreenWidth; }
-float Camera::screenHeight() { return Input::kScreenHeight; }
+float Camera::screenWidth() { return Project::screen().width; }
+float Camera::screenHeight() { return Project::screen().height; }
 
 Vec3 Camera::screenToWorld(Vec3 screen) const {
   const Vec3 eye = transform().position();

@@ -1,7 +1,8 @@
 #pragma once
-// The orthographic camera: how much of the world the logical 1360 x 768 viewport shows, and the
+// The orthographic camera: how much of the world the logical screen shows, and the
 // conversions between screen pixels and world units.
 #include "platform/core/Math.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/scene/Component.h"
 
 namespace mh {
@@ -12,13 +13,12 @@ class Fields;
 class Camera : public Component {
  public:
   static constexpr const char* kTypeName = "Camera";
-  static constexpr float kDefaultAspect = 85.0f / 48.0f;
   static void describe(Fields<Camera>& f);
 
   // Half the height of the view, in world units.
   float orthographicSize = 3.0f;
-  // Width over height of the view.
-  float aspect = kDefaultAspect;
+  // Width over height of the view; the logical screen's unless a scene says otherwise.
+  float aspect = Project::screen().aspect();
   Color backgroundColor{0.2f, 0.2f, 0.25f, 1.0f};
 
   float halfWidth() const { return orthographicSize * aspect; }

@@ -3,7 +3,7 @@
 // key they sort by. Renderers append to it; the backend sorts nothing, it draws the list in order
 // after sort(), one backend call per run of batches that share a texture.
 //
-// Positions are world units for the world list and canvas pixels (1360 x 768, y up) for the UI
+// Positions are world units for the world list and canvas pixels (the logical screen, y up) for the UI
 // and overlay lists. UVs run from (0, 0) at the image's top-left to (1, 1) at its bottom-right.
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
+#include "platform/core/ProjectSettings.h"
 #include "platform/render/FrameDraw.h"
 
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
@@ -25,9 +25,9 @@ void collectFrame(World& world, FrameDraw& out) {
   if (camera) {
     collectWorldDraw(world, out.world);
     const Vec3 eye = camera->transform().position();
-    const Vec2 scale(Input::kScreenWidth / (2.0f * camera->halfWidth()),
-                     Input::kScreenHeight / (2.0f * camera->orthographicSize));
-    const Vec2 offset = Vec2(Input::kScreenWidth, Input::kScreenHeight) * 0.5f - Vec2(eye) * scale;
+    const LogicalScreen& screen = Project::screen();
+    const Vec2 scale(screen.width / (2.0f * camera->halfWidth()), screen.height / (2.0f * camera->orthographicSize));
+    const Vec2 offset = Vec2(screen.width, screen.height) * 0.5f - Vec2(eye) * scale;
     out.world.mapPositions(scale, offset);
   }
   UiTree::collect(world, out.ui);

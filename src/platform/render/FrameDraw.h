@@ -1,5 +1,5 @@
 #pragma once
-// Everything one frame draws, in canvas pixels (1360 x 768, y up), in the handbook's order: the
+// Everything one frame draws, in canvas pixels (the logical screen, y up), in the handbook's order: the
 // world through the main camera, then the UI, then the overlay's last paint. Windowed and
 // headless drawing both start from this.
 #include "platform/core/Math.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The 85:48 logical viewport inside a window of any shape: the largest centred rectangle of that
-// aspect, and the mapping from window pixels to logical screen pixels (1360 x 768, y up).
+// The logical screen inside a window of any shape: the largest centred rectangle of its aspect,
+// and the mapping from window pixels to logical screen pixels (y up).
 #include "platform/core/Math.h"
 
 namespace mh {

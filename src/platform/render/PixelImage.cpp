@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ProjectSettings.h"
 #include "platform/render/Screenshot.h"
 
 namespace mh {
@@ -12,8 +13,9 @@ Rgba8 PixelImage::at(int x, int y) const {
 }
 
 Rgba8 PixelImage::atCanvas(float x, float y) const {
-  const float sx = static_cast<float>(width) / 1360.0f, sy = static_cast<float>(height) / 768.0f;
-  return at(static_cast<int>(std::floor(x * sx)), static_cast<int>(std::floor((768.0f - y) * sy)));
+  const LogicalScreen& screen = Project::screen();
+  const float sx = static_cast<float>(width) / screen.width, sy = static_cast<float>(height) / screen.height;
+  return at(static_cast<int>(std::floor(x * sx)), static_cast<int>(std::floor((screen.height - y) * sy)));
 }
 
 }  // namespace mh

@@ -1,5 +1,5 @@
 #pragma once
-// Headless drawing: the frame (world, then UI, then overlay) rendered offscreen at 1360 x 768
+// Headless drawing: the frame (world, then UI, then overlay) rendered offscreen at the logical screen's size
 // by the same backend as the window, written as PNG or handed back as pixels. Deterministic:
 // the same scene state gives the same pixels.
 #include <cstddef>
@@ -26,7 +26,7 @@ struct PixelImage {
   std::vector<std::uint8_t> rgba;
   // x from the left, y from the top, channels 0..255.
   Rgba8 at(int x, int y) const;
-  // At a canvas point (y up, 1360 x 768), scaled to the image.
+  // At a canvas point (logical screen pixels, y up), scaled to the image.
   Rgba8 atCanvas(float x, float y) const;
 };
 

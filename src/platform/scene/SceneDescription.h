@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/scene/FieldValue.h"
 
 namespace mh {
@@ -63,7 +64,7 @@ struct SceneSettings {
   bool hasCamera = false;
   Vec3 cameraPosition{0, 0, -10};
   float orthographicSize = 3.0f;
-  float aspect = 85.0f / 48.0f;
+  float aspect = Project::screen().aspect();
   Color clearColor{0.2f, 0.2f, 0.25f, 1.0f};
 };
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/physics/CollisionLayers.h"
+#include "platform/core/CollisionLayers.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectPath.h"

@@ -2,10 +2,11 @@
 // The platform's per-app writable folder, kept across runs; the backend implements it.
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace mh {
 
-// Empty when the platform cannot give one.
-std::optional<std::filesystem::path> platformPrefPath();
+// The folder of this application of this organisation; empty when the platform cannot give one.
+std::optional<std::filesystem::path> platformPrefPath(const std::string& organisation, const std::string& application);
 
 }  // namespace mh

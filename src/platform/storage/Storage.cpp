@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/PrefPath.h"
 #include "platform/storage/Settings.h"
@@ -46,10 +47,11 @@ void Storage::setDataFolder(const std::filesystem::path& folder) {
 const std::filesystem::path& Storage::dataFolder() {
   StorageState& s = state();
   if (!s.folder) {
-    if (std::optional<std::filesystem::path> pref = platformPrefPath()) {
+    const ProjectSettings& project = Project::settings();
+    if (std::optional<std::filesystem::path> pref = platformPrefPath(project.organisation, project.application)) {
       s.folder = *pref;
     } else {
-      s.folder = std::filesystem::current_path() / "MeadowHouseData";
+      s.folder = std::filesystem::current_path() / (project.application + "Data");
       Log::error("The platform has no per-app folder; keeping data in " + s.folder->string());
     }
     openFolder(*s.folder);

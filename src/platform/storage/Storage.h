@@ -14,8 +14,8 @@ class Storage {
   // temporary files of writes that were killed half-way. Settings already loaded from
   // an earlier folder are dropped, so the next settings() call reads the new folder's file.
   static void setDataFolder(const std::filesystem::path& folder);
-  // The chosen folder, or else the platform's per-app folder (or, if the platform has none, a
-  // "MeadowHouseData" folder in the working directory, which is logged).
+  // The chosen folder, or else the platform's per-app folder for the project (or, if the platform
+  // has none, an "<application>Data" folder in the working directory, which is logged).
   static const std::filesystem::path& dataFolder();
   // The stored integer settings of the data folder, loaded on first use.
   static Settings& settings();

@@ -1,5 +1,5 @@
 #pragma once
-// The root of a screen-space UI drawn over the world in canvas pixels (the logical 1360 x 768
+// The root of a screen-space UI drawn over the world in canvas pixels (the logical screen,
 // viewport, y up). Its elements draw in hierarchy order, parents before children; canvases draw
 // by their sorting order. Making one brings the UI event system into being.
 #include "platform/scene/Component.h"

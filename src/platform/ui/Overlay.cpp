@@ -1,8 +1,8 @@
+#include "platform/core/ProjectSettings.h"
 #include "platform/ui/Overlay.h"
 
 #include <algorithm>
 
-#include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/Component.h"
 
@@ -17,7 +17,7 @@ void OverlayPainter::drawTexture(Vec2 min, Vec2 size, const Sprite* sprite) {
 }
 
 void OverlayPainter::drawFullScreen(std::shared_ptr<const TextureSource> texture) {
-  drawTexture({0, 0}, {Input::kScreenWidth, Input::kScreenHeight}, std::move(texture));
+  drawTexture({0, 0}, {Project::screen().width, Project::screen().height}, std::move(texture));
 }
 
 void OverlayLayer::addPass(Component& owner, Pass pass) {

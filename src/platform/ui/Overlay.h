@@ -26,7 +26,7 @@ class OverlayPainter {
   // A texture (none: plain colour) over a rectangle of canvas pixels (y up), tinted by color.
   void drawTexture(Vec2 min, Vec2 size, std::shared_ptr<const TextureSource> texture);
   void drawTexture(Vec2 min, Vec2 size, const Sprite* sprite);
-  // The whole 1360 x 768 screen.
+  // The whole logical screen.
   void drawFullScreen(std::shared_ptr<const TextureSource> texture);
 
  private:

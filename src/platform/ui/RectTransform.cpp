@@ -1,8 +1,8 @@
+#include "platform/core/ProjectSettings.h"
 #include "platform/ui/RectTransform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 
@@ -16,7 +16,7 @@ const RectTransform* layoutParent(const GameObject& object) {
   return parent->gameObject().getComponent<RectTransform>();
 }
 
-const UiRect kCanvasRect{{0, 0}, {Input::kScreenWidth, Input::kScreenHeight}};
+UiRect canvasRect() { return {{0, 0}, {Project::screen().width, Project::screen().height}}; }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void RectTransform::describe(Fields<RectTransform>& f) {
 
 UiRect RectTransform::parentRect(const GameObject& object) {
   const RectTransform* parent = layoutParent(object);
-  return parent ? parent->rect() : kCanvasRect;
+  return parent ? parent->rect() : canvasRect();
 }
 
 Mat4 RectTransform::parentToCanvas(const GameObject& object) {
@@ -40,7 +40,7 @@ Mat4 RectTransform::parentToCanvas(const GameObject& object) {
 
 UiRect RectTransform::rect() const {
   // A canvas covers the whole screen whatever its numbers say.
-  if (gameObject().getComponent<Canvas>()) return kCanvasRect;
+  if (gameObject().getComponent<Canvas>()) return canvasRect();
   const UiRect within = parentRect(gameObject());
   const Vec2 span = (anchorMax - anchorMin) * within.size();
   const Vec2 size = span + sizeDelta;

@@ -1,6 +1,6 @@
 #pragma once
 // Where a UI element sits on its canvas: anchors in its parent's rectangle, a pivot, a size and
-// an offset, all in canvas pixels (1360 x 768, y up). The object's own transform adds its local
+// an offset, all in canvas pixels (the logical screen, y up). The object's own transform adds its local
 // rotation and scale about the pivot, so tweens that scale a title work on UI too.
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/physics/CollisionLayers.h"
+#include "platform/core/CollisionLayers.h"
 #include "PhysicsTestWorld.h"
 
 namespace mh::test {

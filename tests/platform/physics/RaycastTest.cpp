@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/physics/CollisionLayers.h"
+#include "platform/core/CollisionLayers.h"
 #include "PhysicsTestWorld.h"
 
 namespace mh::test {

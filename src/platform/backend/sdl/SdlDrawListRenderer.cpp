@@ -8,7 +8,7 @@
 
 #include "platform/backend/sdl/SdlFontCache.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/render/FrameDraw.h"
 #include "platform/render/TextureSource.h"
 
@@ -73,8 +73,9 @@ void SdlDrawListRenderer::dropUnusedTextures() {
 }
 
 void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewport) {
-  const float sx = static_cast<float>(viewport.w) / Input::kScreenWidth;
-  const float sy = static_cast<float>(viewport.h) / Input::kScreenHeight;
+  const LogicalScreen& screen = Project::screen();
+  const float sx = static_cast<float>(viewport.w) / screen.width;
+  const float sy = static_cast<float>(viewport.h) / screen.height;
   const auto& vertices = list.vertices();
   for (const DrawItem& item : list.items()) {
     if (!item.texture) continue;
@@ -193,8 +194,9 @@ void SdlDrawListRenderer::pushTriangle(const SDL_Vertex& a, const SDL_Vertex& b,
 }
 
 void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewport) {
-  const float sx = static_cast<float>(viewport.w) / Input::kScreenWidth;
-  const float sy = static_cast<float>(viewport.h) / Input::kScreenHeight;
+  const LogicalScreen& screen = Project::screen();
+  const float sx = static_cast<float>(viewport.w) / screen.width;
+  const float sy = static_cast<float>(viewport.h) / screen.height;
   const float ox = static_cast<float>(viewport.x), oy = static_cast<float>(viewport.y);
   const auto& vertices = list.vertices();
   const auto& indices = list.indices();
@@ -208,7 +210,7 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
     current = texture;
     any = true;
     auto output = [&](const DrawVertex& v) {
-      return SDL_Vertex{SDL_FPoint{ox + v.position.x * sx, oy + (Input::kScreenHeight - v.position.y) * sy},
+      return SDL_Vertex{SDL_FPoint{ox + v.position.x * sx, oy + (screen.height - v.position.y) * sy},
                         SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
                         SDL_FPoint{v.uv.x, v.uv.y}};
     };

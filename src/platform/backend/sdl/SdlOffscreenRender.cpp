@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/input/Input.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/render/Screenshot.h"
 #include "platform/scene/World.h"
 #include "platform/storage/AtomicFile.h"
@@ -14,8 +14,6 @@
 namespace mh {
 
 namespace {
-constexpr int kWidth = static_cast<int>(Input::kScreenWidth);
-constexpr int kHeight = static_cast<int>(Input::kScreenHeight);
 
 // An SDL stream that appends what is written to `bytes`; closing it frees only the stream.
 SDL_RWops* memorySink(std::vector<std::byte>& bytes) {
@@ -41,7 +39,9 @@ SDL_RWops* memorySink(std::vector<std::byte>& bytes) {
 }  // namespace
 
 SdlOffscreenRender::SdlOffscreenRender(World& world) : world_(world) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  const LogicalScreen& screen = Project::screen();
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(screen.width), static_cast<int>(screen.height), 32,
+                                            SDL_PIXELFORMAT_RGBA32);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (renderer_) drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_);
 }
@@ -55,7 +55,7 @@ SdlOffscreenRender::~SdlOffscreenRender() {
 std::string SdlOffscreenRender::render() {
   if (!drawer_) return std::string("cannot make the offscreen renderer: ") + SDL_GetError();
   collectFrame(world_, frame_);
-  drawer_->draw(frame_, SDL_Rect{0, 0, kWidth, kHeight});
+  drawer_->draw(frame_, SDL_Rect{0, 0, surface_->w, surface_->h});
   SDL_RenderPresent(renderer_);
   return {};
 }

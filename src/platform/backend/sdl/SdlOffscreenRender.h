@@ -1,5 +1,5 @@
 #pragma once
-// The headless drawing target of one world: a 1360 x 768 surface with SDL's software renderer,
+// The headless drawing target of one world: a surface of the logical screen's size with SDL's software renderer,
 // and the textures it has made, kept between screenshots and freed with the world.
 #include <SDL.h>
 

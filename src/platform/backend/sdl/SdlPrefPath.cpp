@@ -1,4 +1,4 @@
-// The per-app folder from SDL (on Linux ~/.local/share/MeadowHouse/MeadowHouse/).
+// The per-app folder from SDL (on Linux ~/.local/share/ORGANISATION/APPLICATION/).
 #include <SDL.h>
 
 #include <memory>
@@ -7,8 +7,8 @@
 
 namespace mh {
 
-std::optional<std::filesystem::path> platformPrefPath() {
-  std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("MeadowHouse", "MeadowHouse"), &SDL_free);
+std::optional<std::filesystem::path> platformPrefPath(const std::string& organisation, const std::string& application) {
+  std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath(organisation.c_str(), application.c_str()), &SDL_free);
   if (!path) return std::nullopt;
   return std::filesystem::path(path.get());
 }

@@ -1,4 +1,4 @@
-// The window through SDL: a resizable window that letterboxes the 85:48 viewport, mouse and first
+// The window through SDL: a resizable window that letterboxes the logical screen, mouse and first
 // touch as the pointer, Escape and the Android back key as the back key, F11 for full screen,
 // vsync where the renderer has it.
 #include <SDL.h>
