@@ -26,7 +26,7 @@ std::string vec(Vec2 v) { return "[" + number(v.x) + ", " + number(v.y) + "]"; }
 }  // namespace
 
 std::string roomScene(const std::string& objects, const RoomOptions& o) {
-  std::string itemMover = R"({"type": "ItemMover", "interactableLayer": 256)";
+  std::string itemMover = R"({"type": "ItemMover", "interactableLayer": ["InteractableObject"])";
   if (!o.itemMoverFields.empty()) itemMover += ", " + o.itemMoverFields;
   itemMover += "}";
   const std::string templates = o.templates.empty() ? "" : R"("templates": )" + o.templates + ",\n";

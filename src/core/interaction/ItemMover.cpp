@@ -77,7 +77,7 @@ Vec3 ItemMover::pointerInWorld() const {
 Interactable* ItemMover::topDrawnDraggableAt(Vec3 w) const {
   Interactable* chosen = nullptr;
   int best = -100;
-  for (Collider2D* c : world().physics().overlapCircle(Vec2(w), kPickRadius, static_cast<LayerMask>(interactableLayer))) {
+  for (Collider2D* c : world().physics().overlapCircle(Vec2(w), kPickRadius, interactableLayer)) {
     Interactable* candidate = c->getComponent<Interactable>();
     if (!candidate || !candidate->isAllowToDrag) continue;
     const int order = candidate->GetHighestSortingOrder();

@@ -3,6 +3,7 @@
 // with the finger (scaled by its height to fake depth) and lets it go, after which the object's
 // own release behaviour decides where it settles. Holds at most one object.
 #include "platform/core/Math.h"
+#include "platform/core/CollisionLayers.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 
@@ -18,8 +19,8 @@ class ItemMover : public Component {
   static constexpr const char* kTypeName = "ItemMover";
   static void describe(Fields<ItemMover>& f);
 
-  // Scene data. interactableLayer is a mask of collision layers.
-  int interactableLayer = 0;
+  // Scene data.
+  CollisionMask interactableLayer;
   float BottomYLimit = -2.0f;
   float minScaling = 0.4f;
   float maxScaling = 1.0f;

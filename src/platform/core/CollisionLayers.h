@@ -14,6 +14,14 @@ inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 // Raycast").
 inline constexpr LayerMask kDefaultRaycastLayers = kAllLayers & ~(1u << 2);
 
+// A layer mask held by a component and set by scene files, which write it as a list of layer
+// names (["InteractableObject", "Ground"]) so a room reads without a table of bit values.
+struct CollisionMask {
+  LayerMask bits = 0;
+  operator LayerMask() const { return bits; }
+  friend bool operator==(const CollisionMask&, const CollisionMask&) = default;
+};
+
 // A mask made from names, or the error that the first unknown name gives.
 struct LayerMaskResult {
   LayerMask mask = 0;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/CollisionLayers.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/FieldValue.h"
 
@@ -36,6 +37,20 @@ template <> struct FieldTraits<std::string> : ScalarTraits<std::string, FieldKin
 template <> struct FieldTraits<Vec2> : ScalarTraits<Vec2, FieldKind::Vector2, Vec2> {};
 template <> struct FieldTraits<Vec3> : ScalarTraits<Vec3, FieldKind::Vector3, Vec3> {};
 template <> struct FieldTraits<Color> : ScalarTraits<Color, FieldKind::Colour, Color> {};
+
+// A layer mask is stored as its bits; the scene loader turns layer names into them.
+template <>
+struct FieldTraits<CollisionMask> {
+  static FieldType type() { return {FieldKind::Layers, false, {}}; }
+  static std::string read(const FieldValue& v, const FieldContext&, CollisionMask& out) {
+    if (const long long* bits = std::get_if<long long>(&v.item)) {
+      out.bits = static_cast<LayerMask>(*bits);
+      return {};
+    }
+    return "wrong type";
+  }
+  static FieldValue write(const CollisionMask& m) { return {static_cast<long long>(m.bits)}; }
+};
 
 // Enums are stored as their integer values.
 template <class E>

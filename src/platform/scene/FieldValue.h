@@ -22,7 +22,8 @@ enum class FieldKind {
   Colour,
   Object,     // a scene object, transform or component, written as an object path
   Asset,      // a resource path (sprite, sound, animation clip), loaded through its asset type
-  Template,   // the name of a template of the scene file
+  Template,   // the name of a template: one of the scene file's own, or a shared one
+  Layers,     // a collision layer mask, written as a list of layer names
 };
 
 struct FieldType {

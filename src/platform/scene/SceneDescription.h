@@ -1,6 +1,7 @@
 #pragma once
 // A scene file (or one of its templates) after it has been read and checked, before any object
 // exists: the object tree with each component's field values, references still as paths.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,7 +28,8 @@ struct PendingValue {
 struct ComponentDescription {
   const ComponentType* type = nullptr;
   bool enabled = true;
-  std::vector<std::pair<const FieldInfo*, PendingValue>> fields;
+  // Shared: a template placed many times copies its descriptions, not every value in them.
+  std::vector<std::pair<const FieldInfo*, std::shared_ptr<const PendingValue>>> fields;
 };
 
 struct ObjectDescription {
@@ -41,6 +43,7 @@ struct ObjectDescription {
   std::vector<ComponentDescription> components;
   std::vector<ObjectDescription> children;
   std::string path;  // in the file, for error messages
+  std::string key;   // the path in the form references are matched in (ObjectPath::key)
   bool isTemplateRoot = false;  // "." references below it are relative to it
 };
 
@@ -49,15 +52,33 @@ struct ObjectDescription {
 class SceneTemplate {
  public:
   SceneTemplate(std::string name, std::string file, ObjectDescription root)
-      : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)) {}
+      : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)),
+        objectCount_(countOf(root_)), height_(heightOf(root_)) {}
+  // The name scenes and code use: "Food" for a scene file's own, "Shared/Services" for a shared one.
   const std::string& name() const { return name_; }
+  // The file it was read from, for messages.
   const std::string& file() const { return file_; }
   const ObjectDescription& root() const { return root_; }
+  // Objects one copy makes, the root included, and how many levels deep they go.
+  int objectCount() const { return objectCount_; }
+  int height() const { return height_; }
 
  private:
+  static int countOf(const ObjectDescription& o) {
+    int n = 1;
+    for (const auto& c : o.children) n += countOf(c);
+    return n;
+  }
+  static int heightOf(const ObjectDescription& o) {
+    int h = 0;
+    for (const auto& c : o.children) h = std::max(h, heightOf(c));
+    return h + 1;
+  }
   std::string name_;
   std::string file_;
   ObjectDescription root_;
+  int objectCount_;
+  int height_;
 };
 
 struct SceneSettings {
@@ -73,6 +94,7 @@ struct SceneDescription {
   std::string file;
   SceneSettings settings;
   std::vector<ObjectDescription> objects;
+  // The file's own templates and the shared ones it uses, each once, by distinct names.
   std::vector<std::shared_ptr<const SceneTemplate>> templates;
 };
 

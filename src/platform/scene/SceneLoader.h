@@ -4,6 +4,7 @@
 // nothing.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +23,21 @@ struct SceneReadResult {
   std::vector<std::string> errors;
 };
 
+struct TemplateReadResult {
+  std::shared_ptr<const SceneTemplate> tmpl;  // null on any error
+  std::vector<std::string> errors;
+  std::vector<std::shared_ptr<const SceneTemplate>> templates;  // it and the shared ones it uses
+};
+
 namespace SceneLoader {
 
-// Safe to call off the frame thread: touches no world and loads no asset.
+// Reads and checks a scene file with the shared templates it uses. Safe to call off the frame
+// thread: touches no world and loads no asset but template files.
 SceneReadResult readFile(const std::filesystem::path& file, std::string sceneName);
 SceneReadResult parse(std::string_view text, std::string fileLabel, std::string sceneName);
+// Reads a shared template (assets/templates/NAME.json) for an object made at run time; `known`
+// templates (the running scene's) are used first for the names it places.
+TemplateReadResult readTemplate(const std::string& name, std::vector<std::shared_ptr<const SceneTemplate>> known = {});
 
 // Creates the scene's objects (camera first, then the tree in file order) and brings them to
 // life. Returns the errors; on any error nothing is added to the world. `beforeLive` runs once
@@ -36,7 +47,7 @@ std::vector<std::string> build(World& world, const SceneDescription& scene,
                                const std::function<void()>& beforeLive = {});
 
 // Makes a live copy of a template under `parent` (nullptr: at the root). Returns nullptr and
-// fills `errors` when a reference cannot be resolved.
+// fills `errors` when a reference cannot be resolved; the world is then as it was.
 GameObject* instantiate(World& world, const SceneTemplate& tmpl, Transform* parent,
                         std::vector<std::string>* errors = nullptr);
 

@@ -68,14 +68,33 @@ std::vector<std::string> SceneManager::swapTo(SceneDescription scene) {
   return {};
 }
 
-std::shared_ptr<const SceneTemplate> SceneManager::findTemplate(std::string_view name) const {
+std::shared_ptr<const SceneTemplate> SceneManager::findTemplate(std::string_view name) {
   for (const auto& t : templates_)
     if (t->name() == name) return t;
-  return nullptr;
+  TemplateReadResult read = SceneLoader::readTemplate(std::string(name), templates_);
+  if (!read.tmpl) {
+    Log::error("Template " + std::string(name) + " cannot be made");
+    for (const auto& e : read.errors) Log::error(e);
+    return nullptr;
+  }
+  templates_.insert(templates_.end(), read.templates.begin(), read.templates.end());
+  return read.tmpl;
 }
 
-FieldContext SceneManager::templateContext() const {
+FieldContext SceneManager::templateContext() {
   return FieldContext{[this](const std::string& name) { return findTemplate(name); }};
+}
+
+GameObject* SceneManager::instantiate(std::string_view templateName, Transform* parent) {
+  const std::shared_ptr<const SceneTemplate> tmpl = findTemplate(templateName);
+  if (!tmpl) return nullptr;
+  std::vector<std::string> errors;
+  GameObject* made = SceneLoader::instantiate(world_, *tmpl, parent, &errors);
+  if (!made) {
+    Log::error("Template " + tmpl->name() + " cannot be made");
+    for (const auto& e : errors) Log::error(e);
+  }
+  return made;
 }
 
 void SceneManager::applyRequestedLoad() {

@@ -14,6 +14,8 @@
 
 namespace mh {
 
+class GameObject;
+class Transform;
 class World;
 struct FieldContext;
 
@@ -61,9 +63,14 @@ class SceneManager {
   static bool isValidSceneName(std::string_view name);
   static std::filesystem::path fileOf(std::string_view name);
 
-  // Templates of the running scene, for objects made from them at run time.
-  std::shared_ptr<const SceneTemplate> findTemplate(std::string_view name) const;
-  FieldContext templateContext() const;
+  // A template by name for objects made at run time: the running scene's own and the shared
+  // ones it uses first, then a shared one read on first use (and kept while the scene runs).
+  // Null, with the reasons logged, when there is none or it is broken.
+  std::shared_ptr<const SceneTemplate> findTemplate(std::string_view name);
+  FieldContext templateContext();
+  // A live copy of the named template under `parent` (nullptr: at the root); null, with the
+  // reasons logged, when it cannot be made.
+  GameObject* instantiate(std::string_view templateName, Transform* parent = nullptr);
 
   // Frame step 2.
   void applyRequestedLoad();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvents.h"
@@ -74,6 +75,24 @@ void World::goLive(const std::vector<GameObject*>& batch) {
     const auto snapshot = o->components_;
     for (const auto& c : snapshot) c->goLive();
   }
+}
+
+void World::discardUnbuilt(const std::vector<GameObject*>& batch) {
+  const std::unordered_set<const GameObject*> unbuilt(batch.begin(), batch.end());
+  auto isUnbuilt = [&](const GameObject& o) { return unbuilt.count(&o) > 0; };
+  std::erase_if(movedTransforms_, [&](const Transform* t) { return isUnbuilt(t->gameObject()); });
+  for (GameObject* o : batch)
+    if (Transform* parent = o->transform().parent(); parent && !isUnbuilt(parent->gameObject()))
+      o->transform().detachFromParent();
+  for (GameObject* o : batch) {
+    o->transform().parent_ = nullptr;
+    o->transform().children_.clear();
+  }
+  std::erase_if(objects_, [&](const std::shared_ptr<GameObject>& o) { return isUnbuilt(*o); });
+}
+
+GameObject* World::instantiate(std::string_view templateName, Transform* parent) {
+  return scenes_->instantiate(templateName, parent);
 }
 
 void World::destroy(GameObject& object) {

@@ -44,6 +44,12 @@ class World {
   // An object that is not live yet: the scene loader fills it and calls goLive on the batch.
   GameObject& createDormantObject(std::string name, Transform* parent = nullptr);
   void goLive(const std::vector<GameObject*>& batch);
+  // Takes back a batch that never went live (a scene or template copy that failed to build),
+  // at once and touching nothing else.
+  void discardUnbuilt(const std::vector<GameObject*>& batch);
+  // A live copy of a template by name ("Objects/Bread": assets/templates/Objects/Bread.json, or
+  // one of the running scene's own) under `parent`; null, with the reasons logged, on failure.
+  GameObject* instantiate(std::string_view templateName, Transform* parent = nullptr);
 
   void destroy(GameObject& object);
   void destroy(Component& component);
@@ -78,8 +84,6 @@ class World {
   void frame(float dt);
   // Destroys every object not kept across loads, at once (used when a scene is replaced).
   void clearScene();
-  // Runs end-of-frame destruction now (the scene loader discards a half-built scene with it).
-  void destroyMarkedNow() { destroyMarked(); }
 
   // --- services ---
   Clock& clock() { return *clock_; }

@@ -107,8 +107,8 @@ TEST_F(SceneLoaderTest, ReportsFileObjectPathAndFieldForEveryMistake) {
       {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "targets": ["A", 3]}]}]})",
        "Broken.json: A: Holder.targets: expected a list of an object path or null, got an integer"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "spawn": "Nope"}]}]})",
-       "Broken.json: A: Holder.spawn: no template named 'Nope' in this file"},
-      {R"({"objects": [{"name": "A", "layer": "Lava"}]})", "Broken.json: A: layer: unknown collision layer \"Lava\""},
+       "Broken.json: A: Holder.spawn: no template named 'Nope'"},
+      {R"({"objects": [{"name": "A", "layer": "Lava"}]})", "Broken.json: A: layer: unknown collision layer 'Lava'"},
       {R"({"objects": [{"name": "A", "colour": 1}]})", "Broken.json: A: unknown key 'colour'"},
       {R"({"objects": [{"name": "A"},)", "Broken.json: not valid JSON at line 1, column 28"},
   };
