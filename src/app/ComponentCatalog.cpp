@@ -1,6 +1,7 @@
 #include "app/ComponentCatalog.h"
 
 #include "core/CoreComponents.h"
+#include "decorations/DecorationComponents.h"
 #include "demo/DemoComponents.h"
 #include "objects/ObjectComponents.h"
 #include "platform/PlatformComponents.h"
@@ -11,6 +12,7 @@ void registerAllComponents() {
   registerPlatformComponents();
   registerCoreComponents();
   registerObjectComponents();
+  registerDecorationComponents();
   registerDemoComponents();
 }
 

@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Writes the farm's SVG art (the menu door, the six farm scenes and their things).
+
+    python3 tools/make_art.py             # every sprite the script knows, under assets/sprites/
+    python3 tools/make_art.py Farm/Hen    # only the named ones
+
+The output is deterministic, so running it twice changes nothing. A designer may replace any
+file by hand; the game reads whatever SVG or PNG sits at the same resource path.
+"""
+
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
+
+import mainmenu  # noqa: E402
+
+REPO = Path(__file__).resolve().parent.parent
+MODULES = [mainmenu]
+
+
+def main():
+    wanted = set(sys.argv[1:])
+    for module in MODULES:
+        for name, draw in module.SPRITES.items():
+            if wanted and name not in wanted:
+                continue
+            path = draw().write(REPO / "assets" / "sprites" / (name + ".svg"))
+            print(path.relative_to(REPO))
+
+
+if __name__ == "__main__":
+    main()
