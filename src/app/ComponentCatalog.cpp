@@ -5,6 +5,7 @@
 #include "demo/DemoComponents.h"
 #include "objects/ObjectComponents.h"
 #include "platform/PlatformComponents.h"
+#include "shell/ShellComponents.h"
 
 namespace mh::app {
 
@@ -13,6 +14,7 @@ void registerAllComponents() {
   registerCoreComponents();
   registerObjectComponents();
   registerDecorationComponents();
+  registerShellComponents();
   registerDemoComponents();
 }
 

@@ -9,11 +9,13 @@ namespace mh {
 
 bool SceneManager::isValidSceneName(std::string_view name) {
   // Scene names come from scene data and scripts; keep them to plain file names so a name can
-  // never reach outside the scenes folder.
+  // never reach outside the scenes folder. A dot may separate words ("1.MainScene"), but a name
+  // never starts or ends with one nor holds two in a row, so "." and ".." and hidden files stay out.
   if (name.empty() || name.size() > 100) return false;
+  if (name.front() == '.' || name.back() == '.' || name.find("..") != std::string_view::npos) return false;
   for (char c : name) {
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '_' || c == '-' || c == ' ' || c == '(' || c == ')';
+                       c == '_' || c == '-' || c == ' ' || c == '(' || c == ')' || c == '.';
     if (!plain) return false;
   }
   return true;

@@ -162,8 +162,14 @@ TEST_F(SceneLoaderTest, BackgroundLoadKeepsTheCurrentSceneRunningUntilTheSwap) {
 }
 
 TEST_F(SceneLoaderTest, SceneNamesCannotReachOutsideTheScenesFolder) {
-  for (const char* bad : {"../secret", "a/b", "", "x\\y", "..", "scene.json"})
-    EXPECT_FALSE(SceneManager::isValidSceneName(bad)) << bad;
+  const std::string bad[] = {"../secret", "a/b", "", "x\\y", "..", ".", "...", ".hidden", "Kitchen.", "1..Main",
+                             "./KitchenScene", "..\\KitchenScene", "/etc/passwd", "C:KitchenScene",
+                             "Kitchen\tScene", "1.MainScene/../../x", "~", "$HOME", "*",
+                             std::string("Kitchen\0Scene", 13), std::string(101, 'a')};
+  for (const std::string& name : bad) EXPECT_FALSE(SceneManager::isValidSceneName(name)) << name;
+  // The loading screen's table names its scenes with a number and a dot.
+  for (const char* good : {"1.MainScene", "8.HenShedOutdoorScene", "KitchenScene", "Room (2)", "scene.json"})
+    EXPECT_TRUE(SceneManager::isValidSceneName(good)) << good;
   World world;
   const auto errors = world.scenes().loadNow("../../etc/passwd");
   ASSERT_EQ(errors.size(), 1u);
