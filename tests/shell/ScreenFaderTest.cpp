@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/KitchenFixture.h"
-#include "platform/input/Input.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Overlay.h"
@@ -36,7 +36,7 @@ TEST_F(Fader, PaintsItsPictureOverTheWholeScreenAtItsDepthWithItsOpacity) {
   const auto& vertices = paint().vertices();
   ASSERT_EQ(vertices.size(), 4u);
   EXPECT_EQ(vertices[0].position, Vec2(0, 0));
-  EXPECT_EQ(vertices[2].position, Vec2(Input::kScreenWidth, Input::kScreenHeight));
+  EXPECT_EQ(vertices[2].position, Vec2(Project::screen().width, Project::screen().height));
   EXPECT_NEAR(vertices[0].color.a, fader->opacity(), 1e-6f);
   EXPECT_EQ(paint().items()[0].texture, fader->FadingTexture->texture());
   wait(2.0f);
