@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/ComponentCatalog.h"
 #include "app/HeadlessDriver.h"
 #include "app/MeadowHouseProject.h"
+#include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "app/WindowedDriver.h"
@@ -15,9 +17,11 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/storage/LinkOpener.h"
+#include "platform/storage/PrefPath.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/Random.h"
 #include "platform/window/Window.h"
@@ -27,6 +31,7 @@ namespace mh::app {
 namespace {
 
 constexpr const char* kFirstScene = "KitchenScene";
+constexpr int kDefaultMonkeyEvents = 1000;
 
 std::filesystem::path defaultAssets(const char* argv0) {
   // An installed game keeps assets/ beside the executable; a build uses the source tree's.
@@ -52,6 +57,19 @@ bool loadFirstScene(World& world, const std::string& scene) {
   return false;
 }
 
+// Plays the monkey; false when an invariant broke (the first breaks go to the error stream).
+bool runMonkey(World& world, HeadlessDriver& driver, const Options& o) {
+  constexpr std::size_t kBreaksShown = 20;
+  // Thousands of events log thousands of lines; the summary and the breaks are what matter here
+  // (the dump still carries the log).
+  Log::setConsoleEcho(false);
+  const MonkeyReport report = Monkey(world, driver, *o.monkeySeed).play(o.events.value_or(kDefaultMonkeyEvents));
+  for (std::size_t i = 0; i < report.breaks.size() && i < kBreaksShown; ++i)
+    std::cerr << "meadowhouse: monkey: " << report.breaks[i] << "\n";
+  std::cout << report.summary() << std::endl;
+  return report.breaks.empty();
+}
+
 int runHeadless(World& world, const Options& o, std::optional<Script> script) {
   HeadlessRun run;
   run.script = std::move(script);
@@ -61,9 +79,38 @@ int runHeadless(World& world, const Options& o, std::optional<Script> script) {
   run.screenshotFile = o.screenshot;
   world.scenes().setReadInBackground(false);
   HeadlessDriver driver(world);
+  const bool monkeyHappy = !o.monkeySeed || runMonkey(world, driver, o);
   const auto errors = driver.run(run);
   for (const auto& e : errors) std::cerr << "meadowhouse: " << e << "\n";
-  return errors.empty() ? 0 : 1;
+  return errors.empty() && monkeyHappy ? 0 : 1;
+}
+
+// The scenes in the assets folder, by name.
+std::vector<std::string> sceneNames(const std::filesystem::path& assets) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(assets / "scenes", error))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The end of --help: what a newcomer needs beside the options.
+std::string helpFooter(const Options& o, const char* argv0) {
+  const std::filesystem::path assets = o.assets ? *o.assets : defaultAssets(argv0);
+  std::string scenes;
+  for (const std::string& name : sceneNames(assets)) scenes += (scenes.empty() ? "" : ", ") + name;
+  std::string data = "--data-dir, or else the system's folder for the game";
+  if (o.dataDir) data = o.dataDir->string();
+  else if (std::optional<std::filesystem::path> pref =
+               platformPrefPath(Project::settings().organisation, Project::settings().application))
+    data = pref->string();
+  return "\nScenes (in " + (assets / "scenes").string() + "): " + (scenes.empty() ? "none found" : scenes) +
+         "\nDefault scene: " + kFirstScene +
+         "\nKeys: F11 full screen; Escape is the back key (on phones: the back button)"
+         "\nSaves and settings: " + data + " (a room's save is <scene>.dat, the settings settings.json)"
+         "\nScripts and --monkey run headless; a script's dump and shot files are written relative to the current folder.\n\n" +
+         kSaveToolHelp;
 }
 
 }  // namespace
@@ -73,7 +120,8 @@ int run(int argc, char** argv) {
   if (argc >= 2 && std::string(argv[1]) == "save")
     return runSaveTool(std::vector<std::string>(argv + 2, argv + argc));
 
-  OptionsResult parsed = parseOptions(argc, argv);
+  OptionsResult parsed =
+      parseOptions(argc, argv, [argv0 = argv[0]](const Options& o) { return helpFooter(o, argv0); });
   if (!parsed.options) {
     (parsed.exitCode == 0 ? std::cout : std::cerr) << parsed.message << "\n";
     return parsed.exitCode;

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screenshot.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
 namespace mh::app {
@@ -31,6 +32,18 @@ Vec2 HeadlessDriver::toScreen(const ScriptCommand& c) const {
   const Camera* camera = world_.mainCamera();
   if (!camera) return {c.x, c.y};
   return Vec2(camera->worldToScreen({c.x, c.y, 0}));
+}
+
+// The game's own way between scenes (a load asked for, the swap at the start of the next frame),
+// so a script walks the app as a door or a menu button would.
+void HeadlessDriver::loadScene(const ScriptCommand& c) {
+  const std::shared_ptr<SceneLoad> load = world_.scenes().loadSceneAsync(c.argument);
+  load->waitUntilRead();
+  frames(1);
+  if (!load->failed()) return;
+  std::string what = "the scene " + c.argument + " could not be loaded";
+  for (const std::string& e : load->errors()) what += "; " + e;
+  fail(c, what);
 }
 
 void HeadlessDriver::runCommand(const ScriptCommand& c) {
@@ -72,6 +85,9 @@ void HeadlessDriver::runCommand(const ScriptCommand& c) {
       frames(1);
       input.pushKey(Key::Escape, false);
       frames(1);
+      break;
+    case K::Load:
+      loadScene(c);
       break;
     case K::Dump:
       if (std::string error = writeStateDump(world_, c.argument); !error.empty()) fail(c, error);

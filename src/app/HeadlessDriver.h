@@ -30,11 +30,17 @@ class HeadlessDriver {
 
   // Plays the run; returns the errors met (a failed screenshot or dump), empty when all went well.
   std::vector<std::string> run(const HeadlessRun& run);
+  // Plays one script command; a failed dump, shot or load is kept for errors().
   void runCommand(const ScriptCommand& command);
+  // Runs this many 1/60 s frames (fewer if the game quits).
   void frames(int count);
+  // Runs the frames of `s` seconds.
   void seconds(float s);
+  // The errors met so far.
+  const std::vector<std::string>& errors() const { return errors_; }
 
  private:
+  void loadScene(const ScriptCommand& c);
   Vec2 toScreen(const ScriptCommand& c) const;
   void fail(const ScriptCommand& c, const std::string& what);
 

@@ -67,7 +67,7 @@ void convertNumbers(const RawNumbers& raw, Options& o) {
 
 }  // namespace
 
-OptionsResult parseOptions(int argc, char** argv, const std::string& helpFooter) {
+OptionsResult parseOptions(int argc, char** argv, const HelpFooter& helpFooter) {
   if (std::string word = singleDashWord(argc, argv); !word.empty())
     return {std::nullopt, 2, "meadowhouse: unknown option " + word + " (long options take two dashes: -" + word + ")"};
   Options o;
@@ -75,12 +75,12 @@ OptionsResult parseOptions(int argc, char** argv, const std::string& helpFooter)
   CLI::App cli{"Meadow House: a pretend-play farm house for young children.\n"
                "Also: meadowhouse save show FILE | meadowhouse save write JSON OUT (see meadowhouse save --help)"};
   cli.add_flag("--headless", o.headless, "Run without a window or sound, on a fixed 1/60 s clock");
-  cli.add_option("--scene", o.scene, "Scene to start (a file in assets/scenes without .json)");
-  cli.add_option("--script", o.script, "Input script for a headless run");
-  cli.add_option("--dump", o.dump, "Write the state dump (JSON) here when the run ends");
-  cli.add_option("--screenshot", o.screenshot, "Write a screenshot (PNG) here when the run ends");
-  cli.add_option("--data-dir", o.dataDir, "Folder for save files and settings");
-  cli.add_option("--assets", o.assets, "Another copy of the assets folder to use");
+  cli.add_option("--scene", o.scene, "Scene to start (a file in assets/scenes without .json)")->type_name("NAME");
+  cli.add_option("--script", o.script, "Input script for a headless run")->type_name("FILE");
+  cli.add_option("--dump", o.dump, "Write the state dump (JSON) here when the run ends")->type_name("FILE");
+  cli.add_option("--screenshot", o.screenshot, "Write a screenshot (PNG) here when the run ends")->type_name("FILE");
+  cli.add_option("--data-dir", o.dataDir, "Folder for save files and settings")->type_name("DIR");
+  cli.add_option("--assets", o.assets, "Another copy of the assets folder to use")->type_name("DIR");
   auto* frames = cli.add_option("--frames", raw.frames, "Frames to run after the script (at most 5184000)")->type_name("N");
   auto* secs = cli.add_option("--seconds", raw.seconds, "Seconds to run after the script (at most 86400)")->type_name("S");
   frames->excludes(secs);
@@ -90,11 +90,12 @@ OptionsResult parseOptions(int argc, char** argv, const std::string& helpFooter)
           ->type_name("SEED");
   cli.add_option("--events", raw.events, "How many the monkey plays (default 1000)")->type_name("N")->needs(monkey);
   cli.add_flag("--mute", o.mute, "No sound");
-  if (!helpFooter.empty()) cli.footer(helpFooter);
   try {
     cli.parse(argc, argv);
     convertNumbers(raw, o);
   } catch (const CLI::CallForHelp&) {
+    // The values read before the help call are set, so the footer can use --assets.
+    if (helpFooter) cli.footer(helpFooter(o));
     return {std::nullopt, 0, cli.help()};
   } catch (const CLI::ParseError& e) {
     return {std::nullopt, 2, std::string("meadowhouse: ") + e.what()};

@@ -2,6 +2,7 @@
 // What the command line asked for.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,9 @@ struct OptionsResult {
   std::string message;  // help text or error
 };
 
-// Reads the command line; `helpFooter` ends the --help text (scenes, keys, where data lives).
-OptionsResult parseOptions(int argc, char** argv, const std::string& helpFooter = {});
+// Reads the command line; `helpFooter`, given what was read so far, ends the --help text
+// (scenes, keys, where data lives).
+using HelpFooter = std::function<std::string(const Options&)>;
+OptionsResult parseOptions(int argc, char** argv, const HelpFooter& helpFooter = {});
 
 }  // namespace mh::app

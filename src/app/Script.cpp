@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/Options.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/storage/TextFile.h"
 
 namespace mh::app {
@@ -91,7 +92,14 @@ std::string parseLine(const std::vector<std::string>& w, ScriptCommand& cmd) {
     cmd.kind = K::Key;
     if (p.expectCount(1, 1)) {
       cmd.argument = w[1];
-      if (cmd.argument != "escape" && cmd.argument != "back") p.error = "unknown key '" + w[1] + "' (known: escape)";
+      if (cmd.argument != "escape" && cmd.argument != "back")
+        p.error = "unknown key '" + w[1] + "' (known: back, escape)";
+    }
+  } else if (verb == "load") {
+    cmd.kind = K::Load;
+    if (p.expectCount(1, 1)) {
+      cmd.argument = w[1];
+      if (!SceneManager::isValidSceneName(cmd.argument)) p.error = "'" + w[1] + "' is not a scene name";
     }
   } else if (verb == "dump" || verb == "shot") {
     cmd.kind = verb == "dump" ? K::Dump : K::Shot;

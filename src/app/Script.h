@@ -5,7 +5,8 @@
 //   move X Y [S]           move the pointer there, over S seconds (default: in one frame)
 //   release                lift the pointer where it is
 //   tap X Y                press and release
-//   key escape             press and release the back key
+//   key back               press and release the back key (`key escape` says the same)
+//   load SCENE             go to another scene, as a door or a menu would
 //   press-world X Y ...    the same commands in world units (press, move, tap)
 //   dump FILE              write the state dump
 //   shot FILE              write a screenshot (PNG)
@@ -18,13 +19,13 @@
 namespace mh::app {
 
 struct ScriptCommand {
-  enum class Kind { Wait, Press, Move, Release, Tap, Key, Dump, Shot };
+  enum class Kind { Wait, Press, Move, Release, Tap, Key, Load, Dump, Shot };
   Kind kind = Kind::Wait;
   int line = 0;
   float x = 0, y = 0;
   bool world = false;    // x, y are world units
   float seconds = 0;     // wait, move duration
-  std::string argument;  // key name or file
+  std::string argument;  // key name, scene name or file
 };
 
 struct Script {

@@ -121,4 +121,45 @@ TEST_F(HeadlessRun, BadScriptLinesAndUnknownScenesFailWithAMessage) {
   EXPECT_NE(r.output.find("NoSuchRoom.json: cannot open the scene file"), std::string::npos) << r.output;
 }
 
+
+// What the game does with careless command lines and scripts, run as a player would run it.
+TEST_F(HeadlessRun, CarelessCommandLinesFailWithOneLine) {
+  const fs::path walk = write("walk.txt", "load KitchenScene\nkey back\nload Attic\n");
+  struct Case {
+    std::string arguments;
+    const char* mention;
+  };
+  const Case cases[] = {
+      {"-headless", "long options take two dashes: --headless"},
+      {"--headless --seconds 1e30", "'1e30' is not a time"},
+      {"--headless --seed -1", "'-1' is not a whole number"},
+      {"--headless --script " + dir_.string(), "is a folder"},
+      {"--headless --script /dev/zero", "longer than"},
+      {"--headless --script " + walk.string(), "script line 3: the scene Attic could not be loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const GameRun r = runGame(c.arguments + " " + dataDir());
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find(c.mention), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Usage:"), std::string::npos) << "no help text for a mistake";
+  }
+}
+
+TEST_F(HeadlessRun, TheMonkeyPrintsItsSummaryAndPassesOnTheKitchen) {
+  const GameRun r = runGame("--headless --scene KitchenScene --monkey 4 --events 300 " + dataDir());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  EXPECT_NE(r.output.find("monkey: seed 4, 300 events, "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("1 scene visited (KitchenScene), 0 invariant breaks"), std::string::npos) << r.output;
+}
+
+TEST_F(HeadlessRun, HelpNamesTheScenesKeysDataFolderAndSaveTool) {
+  const GameRun r = runGame("--help --data-dir " + (dir_ / "data").string());
+  EXPECT_EQ(r.exitCode, 0);
+  for (const std::string& part : {std::string("KitchenScene"), std::string("Default scene: KitchenScene"),
+                                  std::string("F11"), std::string("Escape is the back key"),
+                                  (dir_ / "data").string(), std::string("meadowhouse save show FILE")})
+    EXPECT_NE(r.output.find(part), std::string::npos) << part;
+}
+
 }  // namespace

@@ -1,0 +1,68 @@
+// The monkey run: seeded play that is the same every time, and that reports what a room breaks.
+#include "app/Monkey.h"
+
+#include <gtest/gtest.h>
+
+#include "app/HeadlessDriver.h"
+#include "app/StateDump.h"
+#include "core/KitchenFixture.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/time/Random.h"
+#include "platform/scene/World.h"
+
+namespace mh::test {
+namespace {
+
+class MonkeyTest : public InteractionTest {
+ protected:
+  app::MonkeyReport play(std::uint64_t seed, int events) {
+    app::HeadlessDriver driver(world);
+    return app::Monkey(world, driver, seed).play(events);
+  }
+};
+
+TEST_F(MonkeyTest, PlaysTheKitchenWithoutBreakingIt) {
+  loadKitchen();
+  const app::MonkeyReport report = play(11, 400);
+  EXPECT_EQ(report.events, 400);
+  EXPECT_GT(report.settles, 50);
+  EXPECT_EQ(report.scenes, std::vector<std::string>{"KitchenScene"});
+  EXPECT_EQ(report.breaks, std::vector<std::string>{});
+  EXPECT_FALSE(report.quit);
+  EXPECT_EQ(report.summary(),
+            "monkey: seed 11, 400 events, " + std::to_string(report.settles) +
+                " settles, 1 scene visited (KitchenScene), 0 invariant breaks");
+}
+
+TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGame) {
+  // Each run in a world of its own, from a clean slate, as two runs of the game would be.
+  auto playInANewWorld = [](std::uint64_t seed) {
+    resetInteractionStatics();
+    Random::seed(1);
+    Log::clear();
+    World fresh;
+    EXPECT_EQ(fresh.scenes().loadNow("KitchenScene"), std::vector<std::string>{});
+    app::HeadlessDriver driver(fresh);
+    const std::string summary = app::Monkey(fresh, driver, seed).play(150).summary();
+    return summary + "\n" + app::stateDumpText(fresh);
+  };
+  const std::string first = playInANewWorld(5);
+  EXPECT_TRUE(first == playInANewWorld(5)) << "two runs of seed 5 differ";
+  EXPECT_FALSE(first == playInANewWorld(6)) << "another seed plays another game";
+}
+
+TEST_F(MonkeyTest, ABrokenRoomIsReportedAtEachSettle) {
+  loadKitchen();
+  // Out of every finger's reach, so nothing the monkey does can bring it back.
+  object("Kitchen/Cupboard/Point3/Meat").transform().setPosition({60, 0, 0});
+  const app::MonkeyReport report = play(3, 20);
+  ASSERT_FALSE(report.breaks.empty());
+  EXPECT_EQ(report.breaks.size(), static_cast<std::size_t>(report.settles));
+  EXPECT_NE(report.breaks.front().find("KitchenScene: Kitchen/Cupboard/Point3/Meat: left the room"), std::string::npos)
+      << report.breaks.front();
+  EXPECT_NE(report.summary().find(std::to_string(report.breaks.size()) + " invariant break"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mh::test
