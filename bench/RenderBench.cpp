@@ -9,12 +9,12 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/FrameDraw.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
+#include "platform/window/FrameDraw.h"
 
 namespace {
 

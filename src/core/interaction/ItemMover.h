@@ -2,8 +2,8 @@
 // The drag controller: picks the top-drawn draggable object under the finger up, carries it
 // with the finger (scaled by its height to fake depth) and lets it go, after which the object's
 // own release behaviour decides where it settles. Holds at most one object.
-#include "platform/core/Math.h"
 #include "platform/core/CollisionLayers.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
 

@@ -128,4 +128,8 @@ void Input::refreshTouchList() {
   for (const Finger& f : fingers_) touches_.push_back({f.id, f.phase, f.position});
 }
 
+void Input::onFrame(World&, FramePhase phase, float) {
+  if (phase == FramePhase::Input) sample();
+}
+
 }  // namespace mh

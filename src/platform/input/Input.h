@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/scene/WorldService.h"
 
 namespace mh {
 
@@ -20,7 +21,7 @@ struct Touch {
 
 enum class Key { Escape, F11, Space, Return, Left, Right, Up, Down };
 
-class Input {
+class Input final : public WorldService {
  public:
   // --- driver side ---
   // A mouse button or a touch. A mouse press doubles as touch 0 while no finger is down, so the
@@ -34,6 +35,8 @@ class Input {
   // are spread over two frames so that no tap is lost; moves of a finger that came down this
   // frame wait for the next one, so the press is seen where it happened.
   void sample();
+  // Samples at the frame's input point.
+  void onFrame(World& world, FramePhase phase, float dt) override;
 
   // --- game side ---
   int touchCount() const { return static_cast<int>(touches_.size()); }

@@ -65,6 +65,10 @@ GameObject* PointerEvents::pressedObject() const {
   return c ? &c->gameObject() : nullptr;
 }
 
+void PointerEvents::onFrame(World& world, FramePhase phase, float) {
+  if (phase == FramePhase::PointerEvents) dispatch(world);
+}
+
 void PointerEvents::dispatch(World& world) {
   Input& input = world.input();
   if (input.mouseButtonDown()) {

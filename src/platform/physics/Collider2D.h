@@ -4,9 +4,9 @@
 // while it is enabled on an active object; the object's layer decides which queries see it.
 #include <vector>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Math.h"
 #include "platform/physics/ColliderKey.h"
-#include "platform/render/Renderer.h"
 #include "platform/scene/Component.h"
 
 namespace mh {

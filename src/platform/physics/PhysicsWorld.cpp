@@ -480,6 +480,10 @@ void PhysicsWorld::syncTransforms() {
   impl_->sync();
 }
 
+void PhysicsWorld::onFrame(World&, FramePhase phase, float dt) {
+  if (phase == FramePhase::FixedStep) step(dt);
+}
+
 void PhysicsWorld::step(float dt) {
   Impl& m = *impl_;
   m.fullScanDue = true;

@@ -10,8 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Math.h"
 #include "platform/core/CollisionLayers.h"
+#include "platform/core/Math.h"
+#include "platform/scene/WorldService.h"
 
 namespace mh {
 
@@ -27,7 +28,7 @@ struct RaycastHit2D {
   float distance = 0;
 };
 
-class PhysicsWorld {
+class PhysicsWorld final : public WorldService {
  public:
   // Rays of unlimited length are cut here (world units); the game's scenes are far smaller.
   static constexpr float kLongestRay = 1.0e6f;
@@ -35,13 +36,15 @@ class PhysicsWorld {
   // `owner` tells which transforms moved between steps; without one every query looks at every
   // collider.
   explicit PhysicsWorld(World* owner = nullptr);
-  ~PhysicsWorld();
+  ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   // One fixed step: bring bodies in line with their transforms, step, write dynamic bodies back,
   // then send trigger enter/stay/exit (2D, then 3D).
   void step(float dt);
+  // Steps at each of the frame's fixed steps.
+  void onFrame(World& world, FramePhase phase, float dt) override;
 
   // Every enabled collider of an active object on the asked layers overlapping the circle, in
   // creation order. Triggers are included.

@@ -2,8 +2,12 @@
 #include "platform/render/Camera.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/World.h"
 
 namespace mh {
+
+// The world's main camera is found here, with the type it looks for.
+Camera* World::mainCamera() const { return findComponent<Camera>(); }
 
 void Camera::describe(Fields<Camera>& f) {
   f.field("orthographicSize", &Camera::orthographicSize);

@@ -3,6 +3,7 @@
 // sorts and what it covers.
 #include <string>
 
+#include "platform/core/Bounds.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -12,17 +13,6 @@ template <class C>
 class Fields;
 class DrawList;
 struct DrawSortKey;
-
-// An axis-aligned box in world units.
-struct Bounds {
-  Vec3 center{0, 0, 0};
-  Vec3 size{0, 0, 0};
-  Vec3 min() const { return center - size * 0.5f; }
-  Vec3 max() const { return center + size * 0.5f; }
-  bool contains(Vec2 p) const {
-    return p.x >= min().x && p.x <= max().x && p.y >= min().y && p.y <= max().y;
-  }
-};
 
 class Renderer : public Component {
  public:

@@ -1,9 +1,9 @@
 #include "platform/scene/Component.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/time/Routine.h"
-#include "platform/time/Scheduler.h"
 
 namespace mh {
 

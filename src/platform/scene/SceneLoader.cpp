@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "platform/core/AssetRoot.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectPath.h"
 #include "platform/scene/SceneBuilder.h"
@@ -63,6 +62,32 @@ TemplateReadResult readTemplate(const std::string& name, std::vector<std::shared
 }
 
 namespace {
+
+// The camera of the scene's settings, made by its registered type and set through its fields
+// like every component of the file, so the loader needs no component's header.
+void makeSettingsCamera(World& world, const SceneDescription& scene, SceneBuilder& builder) {
+  GameObject& cameraObject = world.createDormantObject("Main Camera");
+  cameraObject.setTag("MainCamera");
+  cameraObject.transform().setLocalPosition(scene.settings.cameraPosition);
+  builder.adopt(cameraObject, ObjectPath::childKey("", "Main Camera", 0));
+  const ComponentType* camera = ComponentRegistry::global().find("Camera");
+  if (!camera) {
+    builder.errors().push_back(scene.file + ": settings.camera: no Camera component type is registered");
+    return;
+  }
+  Component& c = cameraObject.attach(camera->make());
+  const std::pair<const char*, FieldValue> values[] = {
+      {"orthographicSize", FieldValue{static_cast<double>(scene.settings.orthographicSize)}},
+      {"aspect", FieldValue{static_cast<double>(scene.settings.aspect)}},
+      {"backgroundColor", FieldValue{scene.settings.clearColor}},
+  };
+  for (const auto& [name, value] : values) {
+    const FieldInfo* field = camera->findField(name);
+    const std::string error = field ? field->set(c, value, {}) : "no such field";
+    if (!error.empty()) builder.errors().push_back(scene.file + ": settings.camera: Camera." + name + ": " + error);
+  }
+}
+
 FieldContext contextFor(const std::vector<std::shared_ptr<const SceneTemplate>>& templates) {
   return FieldContext{[templates](const std::string& name) -> std::shared_ptr<const SceneTemplate> {
     for (const auto& t : templates)
@@ -74,16 +99,7 @@ FieldContext contextFor(const std::vector<std::shared_ptr<const SceneTemplate>>&
 
 std::vector<std::string> build(World& world, const SceneDescription& scene, const std::function<void()>& beforeLive) {
   SceneBuilder builder(world, contextFor(scene.templates), scene.file, true);
-  if (scene.settings.hasCamera) {
-    GameObject& cameraObject = world.createDormantObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setLocalPosition(scene.settings.cameraPosition);
-    Camera& camera = cameraObject.addComponent<Camera>();
-    camera.orthographicSize = scene.settings.orthographicSize;
-    camera.aspect = scene.settings.aspect;
-    camera.backgroundColor = scene.settings.clearColor;
-    builder.adopt(cameraObject, ObjectPath::childKey("", "Main Camera", 0));
-  }
+  if (scene.settings.hasCamera) makeSettingsCamera(world, scene, builder);
   for (const auto& o : scene.objects) builder.make(o, nullptr);
   // Absolute paths resolve against the whole scene, so references wait until every object is
   // made.

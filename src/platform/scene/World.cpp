@@ -4,15 +4,10 @@
 #include <stdexcept>
 #include <unordered_set>
 
-#include "platform/input/Input.h"
-#include "platform/input/PointerEvents.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Camera.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/time/Clock.h"
-#include "platform/time/Scheduler.h"
-#include "platform/tween/TweenManager.h"
 
 namespace mh {
 
@@ -24,11 +19,9 @@ World::World()
     : previous_(g_current),
       clock_(std::make_unique<Clock>()),
       scheduler_(std::make_unique<Scheduler>(*clock_)),
-      input_(std::make_unique<Input>()),
-      physics_(std::make_unique<PhysicsWorld>(this)),
-      pointerEvents_(std::make_unique<PointerEvents>()),
-      tweens_(std::make_unique<TweenManager>()),
       scenes_(std::make_unique<SceneManager>(*this)) {
+  // The object store, clock, routines and scene loading are whole; the services build on them.
+  addRuntimeServices();
   g_current = this;
 }
 
@@ -37,7 +30,7 @@ World::~World() {
   for (const auto& o : objects_) o->markedForDestroy_ = true;
   anyObjectMarked_ = true;
   destroyMarked();
-  services_.clear();
+  while (!services_.empty()) services_.pop_back();
   g_current = previous_;
 }
 
@@ -151,8 +144,6 @@ std::vector<GameObject*> World::rootObjects() const {
   return out;
 }
 
-Camera* World::mainCamera() const { return findComponent<Camera>(); }
-
 void World::queueStart(Component& c) { pendingStart_.push_back(c.weak_from_this()); }
 
 void World::startPending() {
@@ -194,23 +185,24 @@ void World::runFrameHook(FrameHook hook, void (Component::*method)()) {
 
 void World::frame(float dt) {
   const int fixedSteps = clock_->beginFrame(dt);
-  input_->sample();
-  runServices(FramePhase::AfterInput, clock_->deltaTime());
+  const float frameTime = clock_->deltaTime();
+  runServices(FramePhase::Input, frameTime);
+  runServices(FramePhase::AfterInput, frameTime);
   scenes_->applyRequestedLoad();
   startPending();
   for (int i = 0; i < fixedSteps; ++i) {
     runFrameHook(kFixedUpdateHook, &Component::fixedUpdate);
-    physics_->step(Clock::kFixedStep);
+    runServices(FramePhase::FixedStep, Clock::kFixedStep);
   }
-  pointerEvents_->dispatch(*this);
+  runServices(FramePhase::PointerEvents, frameTime);
   runFrameHook(kUpdateHook, &Component::update);
-  runServices(FramePhase::AfterUpdate, clock_->deltaTime());
+  runServices(FramePhase::AfterUpdate, frameTime);
   scheduler_->runDue();
-  tweens_->advance(clock_->deltaTime());
-  runServices(FramePhase::AfterTweens, clock_->deltaTime());
+  runServices(FramePhase::Tweens, frameTime);
+  runServices(FramePhase::AfterTweens, frameTime);
   runFrameHook(kLateUpdateHook, &Component::lateUpdate);
   destroyMarked();
-  runServices(FramePhase::EndOfFrame, clock_->deltaTime());
+  runServices(FramePhase::EndOfFrame, frameTime);
 }
 
 void World::runServices(FramePhase phase, float dt) {

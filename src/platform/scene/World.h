@@ -1,19 +1,23 @@
 #pragma once
 // The running game: every object of the loaded scene and those kept across loads, the frame
 // loop in the handbook's order, and the services the components reach through it (clock,
-// routines, input, physics, tweens, scene loading).
+// routines, input, physics, tweens, scene loading, ...).
+//
+// The world runs its services through FramePhase points and knows none of them by its
+// definition: the runtime's services are built in one declared order when a world is made
+// (World::addRuntimeServices, in platform/PlatformServices.cpp, above every service), so the
+// scene folder stands below the physics, input and tweens that build on it.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/FrameHook.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/WorldService.h"
-
-#include <typeindex>
-#include <utility>
 
 namespace mh {
 
@@ -93,16 +97,15 @@ class World {
   PointerEvents& pointerEvents() { return *pointerEvents_; }
   TweenManager& tweens() { return *tweens_; }
   SceneManager& scenes() { return *scenes_; }
-  // The main camera: the first active camera component, or none.
+  // The main camera: the first active camera component, or none (defined with the camera).
   Camera* mainCamera() const;
 
-  // A system of this world, made on first use; it takes part in every frame from then on.
+  // A service of this world: one of the runtime's, or (a screenshot target, say) one made on
+  // first use that joins the frame after them.
   template <class S>
   S& service() {
-    for (auto& [type, s] : services_)
-      if (type == typeid(S)) return static_cast<S&>(*s);
-    services_.emplace_back(typeid(S), std::make_unique<S>(*this));
-    return static_cast<S&>(*services_.back().second);
+    if (S* s = findService<S>()) return *s;
+    return addService(std::make_unique<S>(*this));
   }
   template <class S>
   S* findService() const {
@@ -126,6 +129,14 @@ class World {
   friend class GameObject;
   friend class SceneManager;
   friend class Transform;
+  // Builds the runtime's services in their declared order, each from the ones before it.
+  void addRuntimeServices();
+  template <class S>
+  S& addService(std::unique_ptr<S> service) {
+    S& s = *service;
+    services_.emplace_back(typeid(S), std::move(service));
+    return s;
+  }
   void queueStart(Component& c);
   void startPending();
   // Calls one per-frame hook on every live, started component that has it, in scene order.
@@ -148,14 +159,17 @@ class World {
   bool quitRequested_ = false;
   World* previous_ = nullptr;
 
-  std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<Scheduler> scheduler_;
-  std::unique_ptr<Input> input_;
-  std::unique_ptr<PhysicsWorld> physics_;
-  std::unique_ptr<PointerEvents> pointerEvents_;
-  std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SceneManager> scenes_;
+  // In the order they were built (the runtime's first); they take part in each phase in it and
+  // are destroyed the other way round.
+  std::vector<std::pair<std::type_index, std::unique_ptr<WorldService>>> services_;
+  // The runtime's services the frame and the components reach directly, owned by services_.
+  Input* input_ = nullptr;
+  PhysicsWorld* physics_ = nullptr;
+  PointerEvents* pointerEvents_ = nullptr;
+  TweenManager* tweens_ = nullptr;
 };
 
 }  // namespace mh

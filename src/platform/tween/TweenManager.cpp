@@ -26,6 +26,10 @@ Vec4 fromVec3(Vec3 v) { return {v.x, v.y, v.z, 0.0f}; }
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
+void TweenManager::onFrame(World&, FramePhase phase, float dt) {
+  if (phase == FramePhase::Tweens) advance(dt);
+}
+
 void TweenManager::advance(float dt) {
   // Tweens made by completions during this pass join at the back and wait for the next frame.
   const size_t count = tweens_.size();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/scene/WorldService.h"
 #include "platform/tween/TweenHandle.h"
 
 namespace mh {
@@ -15,14 +16,16 @@ class GameObject;
 class Renderer;
 class Transform;
 
-class TweenManager {
+class TweenManager final : public WorldService {
  public:
   TweenManager();
-  ~TweenManager();
+  ~TweenManager() override;
   TweenManager(const TweenManager&) = delete;
   TweenManager& operator=(const TweenManager&) = delete;
 
   void advance(float dt);
+  // Advances at the frame's tween point, after the timed routines.
+  void onFrame(World& world, FramePhase phase, float dt) override;
 
   // --- making tweens (each starts at once, or after its delay; default easing out-quad) ---
   TweenHandle move(Transform& target, Vec3 position, float duration);

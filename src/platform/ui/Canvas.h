@@ -1,7 +1,7 @@
 #pragma once
-// The root of a screen-space UI drawn over the world in canvas pixels (the logical screen,
-// viewport, y up). Its elements draw in hierarchy order, parents before children; canvases draw
-// by their sorting order. Making one brings the UI event system into being.
+// The root of a screen-space UI drawn over the world in canvas pixels (the logical screen's, y
+// up). Its elements draw in hierarchy order, parents before children; canvases draw by their
+// sorting order; the world's UI event system presses their buttons.
 #include "platform/scene/Component.h"
 
 namespace mh {
@@ -15,8 +15,6 @@ class Canvas : public Component {
   static void describe(Fields<Canvas>& f);
 
   int sortingOrder = 0;
-
-  void awake() override;
 };
 
 }  // namespace mh

@@ -5,11 +5,11 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/Scheduler.h"
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Random.h"
 #include "platform/time/Routine.h"
-#include "platform/time/Scheduler.h"
 #include "support/TestScene.h"
 
 namespace mh {

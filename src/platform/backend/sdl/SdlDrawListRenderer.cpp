@@ -9,8 +9,8 @@
 #include "platform/backend/sdl/SdlFontCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
-#include "platform/render/FrameDraw.h"
 #include "platform/render/TextureSource.h"
+#include "platform/window/FrameDraw.h"
 
 namespace mh {
 

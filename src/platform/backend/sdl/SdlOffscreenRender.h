@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/backend/sdl/SdlDrawListRenderer.h"
-#include "platform/render/FrameDraw.h"
 #include "platform/scene/WorldService.h"
+#include "platform/window/FrameDraw.h"
 
 namespace mh {
 

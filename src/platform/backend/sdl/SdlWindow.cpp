@@ -12,7 +12,7 @@
 #include "platform/backend/sdl/SdlDrawListRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
-#include "platform/render/FrameDraw.h"
+#include "platform/window/FrameDraw.h"
 #include "platform/window/Window.h"
 
 namespace mh {

@@ -1,6 +1,6 @@
-#include "platform/core/ProjectSettings.h"
-#include "platform/render/FrameDraw.h"
+#include "platform/window/FrameDraw.h"
 
+#include "platform/core/ProjectSettings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/World.h"
