@@ -49,7 +49,6 @@ MonkeyReport Monkey::play(int events) {
   noteScene();
   for (int i = 0; i < events && !world_.quitRequested(); ++i) {
     playOne();
-    ++report_.events;
     noteScene();
   }
   report_.quit = world_.quitRequested();
@@ -64,6 +63,7 @@ void Monkey::playOne() {
   else if (roll < 0.80) fling();
   else if (roll < 0.83) backKey();
   else pause();
+  ++report_.events;
   // Sometimes the next touch comes at once, sometimes after everything has come to rest.
   if (chance(0.25)) settleAndCheck();
   else driver_.seconds(uniform(0.0f, 0.3f));
@@ -99,7 +99,7 @@ void Monkey::settleAndCheck() {
   if (world_.quitRequested()) return;
   ++report_.settles;
   for (const std::string& broken : RoomAudit::brokenRules(world_))
-    report_.breaks.push_back("event " + std::to_string(report_.events) + ", " +
+    report_.breaks.push_back("after event " + std::to_string(report_.events) + ", " +
                              world_.scenes().activeSceneName() + ": " + broken);
 }
 

@@ -24,7 +24,7 @@ struct MonkeyReport {
   int events = 0;                      // played
   int settles = 0;                     // times the room was checked at rest
   std::vector<std::string> scenes;     // visited, in the order first seen
-  std::vector<std::string> breaks;     // "event N, SCENE: what broke"
+  std::vector<std::string> breaks;     // "after event N, SCENE: what broke"
   bool quit = false;                   // the game asked to quit before all events were played
 
   // One line: seed, events, scenes visited, invariant breaks.
