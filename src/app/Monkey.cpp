@@ -1,5 +1,7 @@
 #include "app/Monkey.h"
 
+#include <cstdint>
+
 #include "app/HeadlessDriver.h"
 #include "app/Script.h"
 #include "core/interaction/RoomAudit.h"
@@ -57,7 +59,7 @@ MonkeyReport Monkey::play(int events) {
 }
 
 void Monkey::playOne() {
-  const double roll = std::uniform_real_distribution<double>(0, 1)(random_);
+  const double roll = unit();
   if (roll < 0.35) tap();
   else if (roll < 0.65) drag();
   else if (roll < 0.80) fling();
@@ -144,8 +146,14 @@ std::vector<Vec2> Monkey::targets() const {
   return points;
 }
 
-float Monkey::uniform(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random_); }
-int Monkey::between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-bool Monkey::chance(double p) { return std::bernoulli_distribution(p)(random_); }
+// The standard distributions differ between standard libraries; these read the engine's bits
+// directly, so one seed plays the same game with every library (native, web, other platforms).
+double Monkey::unit() { return static_cast<double>(random_() >> 11) * 0x1.0p-53; }
+float Monkey::uniform(float low, float high) { return low + (high - low) * static_cast<float>(unit()); }
+int Monkey::between(int low, int high) {
+  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(high) - low + 1);
+  return low + static_cast<int>(random_() % span);
+}
+bool Monkey::chance(double p) { return unit() < p; }
 
 }  // namespace mh::app

@@ -53,6 +53,7 @@ class Monkey {
   Vec2 onSomething();
   Vec2 anywhere();
   std::vector<Vec2> targets() const;
+  double unit();
   float uniform(float low, float high);
   int between(int low, int high);
   bool chance(double p);
