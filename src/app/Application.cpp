@@ -12,6 +12,9 @@
 #include "app/Options.h"
 #include "app/SaveTool.h"
 #include "app/WindowedDriver.h"
+#include "platform/ads/MobileAds.h"
+#include "platform/ads/OfflineAdsBackend.h"
+#include "platform/ads/ScriptedAdsBackend.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/MixerBackend.h"
 #include "platform/audio/SilentAudioBackend.h"
@@ -68,6 +71,14 @@ bool runMonkey(World& world, HeadlessDriver& driver, const Options& o) {
     std::cerr << "meadowhouse: monkey: " << report.breaks[i] << "\n";
   std::cout << report.summary() << std::endl;
   return report.breaks.empty();
+}
+
+// The window serves house ads the way a real SDK would, in real time; headless runs, and any run
+// given --ads, follow the scripted SDK on the frame clock so they repeat exactly.
+std::unique_ptr<AdsBackend> adsBackendFor(const Options& o) {
+  if (o.ads) return std::make_unique<ScriptedAdsBackend>(ScriptedAdsBackend::modeNamed(*o.ads).value());
+  if (o.headless) return std::make_unique<ScriptedAdsBackend>(ScriptedAdsBackend::Mode::Fill);
+  return std::make_unique<OfflineAdsBackend>();
 }
 
 int runHeadless(World& world, const Options& o, std::optional<Script> script) {
@@ -145,6 +156,7 @@ int run(int argc, char** argv) {
 
   const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
   World world;
+  world.service<MobileAds>().useBackend(adsBackendFor(o));
   AudioSystem& audio = world.service<AudioSystem>();
   audio.setMuted(o.mute);
   if (o.headless) {

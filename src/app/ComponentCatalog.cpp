@@ -1,5 +1,6 @@
 #include "app/ComponentCatalog.h"
 
+#include "ads/AdsComponents.h"
 #include "core/CoreComponents.h"
 #include "decorations/DecorationComponents.h"
 #include "demo/DemoComponents.h"
@@ -15,6 +16,7 @@ void registerAllComponents() {
   registerObjectComponents();
   registerDecorationComponents();
   registerShellComponents();
+  registerAdsComponents();
   registerDemoComponents();
 }
 

@@ -90,6 +90,8 @@ OptionsResult parseOptions(int argc, char** argv, const HelpFooter& helpFooter) 
           ->type_name("SEED");
   cli.add_option("--events", raw.events, "How many the monkey plays (default 1000)")->type_name("N")->needs(monkey);
   cli.add_flag("--mute", o.mute, "No sound");
+  cli.add_option("--ads", o.ads, "Scripted ads SDK: every load fills, fails, or fills after a long wait")
+      ->check(CLI::IsMember({"fill", "fail", "slow"}));
   try {
     cli.parse(argc, argv);
     convertNumbers(raw, o);

@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::uint64_t> monkeySeed;  // --monkey: random play instead of a script
   std::optional<int> events;                // how many the monkey plays
   bool mute = false;
+  std::optional<std::string> ads;  // fill, fail or slow: the scripted ads SDK
 };
 
 // The longest stretch a run or a script's wait may ask for: a day of game time (5,184,000

@@ -2,6 +2,7 @@
 
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/LoadingScene.h"
+#include "shell/ParentalGate.h"
 #include "shell/ScreenFader.h"
 #include "shell/SplashController.h"
 
@@ -12,6 +13,7 @@ void registerShellComponents() {
   r.add<SplashController>();
   r.add<ScreenFader>();
   r.add<LoadingScene>();
+  r.add<ParentalGate>();
 }
 
 }  // namespace mh

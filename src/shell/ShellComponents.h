@@ -1,5 +1,6 @@
 #pragma once
-// Registers the app shell's components (curtain, fader, loading screen, doors, back key).
+// Registers the app shell's components (curtain, fader, loading screen, parental gate, doors,
+// back key).
 
 namespace mh {
 void registerShellComponents();

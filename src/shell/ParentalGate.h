@@ -1,0 +1,67 @@
+#pragma once
+// A grown-up's check before the game sends the player out of it (the store page, an ad's
+// site): a multiplication written out in words, answered on a keypad. A small child cannot read
+// it, and random taps hit the two-digit answer about once in a hundred tries; after three wrong
+// answers the gate closes and the link stays shut. While enabled, it stands before every link
+// the game opens.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace mh {
+
+template <class C>
+class Fields;
+class AudioSource;
+class Button;
+class Text;
+
+class ParentalGate : public Component {
+ public:
+  static constexpr const char* kTypeName = "ParentalGate";
+  static void describe(Fields<ParentalGate>& f);
+
+  static constexpr int kWrongAnswersAllowed = 3;
+  // Factors of the question: the product always has two digits.
+  static constexpr int kSmallestFactor = 3;
+  static constexpr int kLargestFactor = 9;
+
+  Ref<GameObject> panel;
+  Ref<Text> questionLabel;
+  Ref<Text> answerLabel;
+  std::vector<Ref<Button>> arrayOfKeys;  // the digits 0 to 9, in order
+  Ref<Button> closeButton;
+  Ref<AudioSource> keySound;
+
+  bool isOpen = false;
+  int answer = 0;
+  std::string typed;
+  int wrongAnswers = 0;
+
+  static inline Ref<ParentalGate> instance;
+
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+
+  // Opens the gate; `onPassed` runs once a grown-up has answered. Asking while it is open keeps
+  // the question and replaces what runs on success.
+  void Ask(std::function<void()> onPassed);
+  // A key of the keypad.
+  void PressDigit(int digit);
+  // Shuts the gate; what was asked for does not happen.
+  void Close();
+
+  // "three" for 3 (0 to 20).
+  static std::string numberWord(int n);
+
+ private:
+  void newQuestion(const std::string& lead);
+  void showTyped();
+
+  std::function<void()> onPassed_;
+};
+
+}  // namespace mh
