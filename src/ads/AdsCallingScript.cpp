@@ -33,8 +33,11 @@ void AdsCallingScript::describe(Fields<AdsCallingScript>& f) {
 
 void AdsCallingScript::InitializeAds() {
   if (MobAdsNetwork* m = manager()) m->InitializeAds();
-  show(successCount, 0);
-  show(failCOunt, 0);
+  // The counts start again with the labels, so the next outcome shows as 1, not as the old count.
+  success = 0;
+  fails = 0;
+  show(successCount, success);
+  show(failCOunt, fails);
 }
 
 void AdsCallingScript::ShowIntersitial() {

@@ -19,7 +19,7 @@ class AdsCallingScript : public Component {
   Ref<Text> successCount;
   Ref<Text> failCOunt;
 
-  // Starts the ads and shows both counts as "0".
+  // Starts the ads and counts again from "0".
   void InitializeAds();
   void ShowIntersitial();
   void ShowBanner();

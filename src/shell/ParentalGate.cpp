@@ -56,7 +56,8 @@ void ParentalGate::onEnable() {
 
 void ParentalGate::onDisable() {
   Close();
-  if (instance.get() != this) return;
+  // Another gate that took over since stays; otherwise no gate is left standing for this one.
+  if (instance && instance.get() != this) return;
   instance.reset();
   LinkOpener::setGate({});
 }
