@@ -21,8 +21,6 @@ namespace {
 
 const Vec2 kStartAds{300, 494}, kBannerOn{680, 494}, kBannerOff{1060, 494};
 const Vec2 kBigAd{300, 324}, kRewardAd{680, 324}, kRate{1060, 324};
-const Vec2 kAdClose{Input::kScreenWidth - 24 - HouseAdViews::kCloseButtonSize / 2,
-                    Input::kScreenHeight - 24 - HouseAdViews::kCloseButtonSize / 2};
 
 class AdsTestScene : public ::testing::Test {
  protected:
@@ -59,18 +57,18 @@ TEST_F(AdsTestScene, EveryButtonReachesTheManagerAndTheLabelsCountOutcomes) {
 
   tap(kBigAd);
   EXPECT_NE(t_.sdk().fullScreenAd(), 0u);
-  tap(kAdClose);
+  tap(HouseAdViews::closeButtonCentre());
   EXPECT_EQ(t_.sdk().fullScreenAd(), 0u);
 
   tap(kRewardAd);
   t_.seconds(HouseAdViews::kRewardSeconds + 0.5f);
-  tap(kAdClose);
+  tap(HouseAdViews::closeButtonCentre());
   EXPECT_EQ(counts(), "1/0");
   tap(kRewardAd);
   EXPECT_EQ(counts(), "1/1") << "the next rewarded ad is still loading";
   t_.seconds(1);
   tap(kRewardAd);
-  tap(kAdClose);
+  tap(HouseAdViews::closeButtonCentre());
   EXPECT_EQ(counts(), "1/1") << "closed early: neither";
 
   tap(kRate);

@@ -11,6 +11,7 @@
 #include "platform/storage/LinkOpener.h"
 #include "platform/storage/Settings.h"
 #include "platform/storage/Storage.h"
+#include "support/TempPath.h"
 #include "support/TestScene.h"
 
 namespace mh::test {
@@ -19,7 +20,7 @@ namespace {
 std::filesystem::path freshDataFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "ads";
-  auto folder = std::filesystem::temp_directory_path() / ("mh-ads-" + name);
+  auto folder = processTempPath("mh-ads-" + name);
   std::filesystem::remove_all(folder);
   return folder;
 }

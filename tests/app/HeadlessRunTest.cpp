@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -163,3 +164,31 @@ TEST_F(HeadlessRun, HelpNamesTheScenesKeysDataFolderAndSaveTool) {
 }
 
 }  // namespace
+
+TEST_F(HeadlessRun, TheAdsOptionDecidesEveryAdLoad) {
+  // The test panel's "Start ads" button, then time for the first loads and one retry.
+  const fs::path script = write("ads.txt", "wait 0.1\ntap 300 494\nwait 3\n");
+  struct Case {
+    const char* option;
+    const char* line;
+    bool bannerLoaded;  // within the script's three seconds
+  } cases[] = {
+      {"", "HandleInterstitialLoaded event received", true},
+      {"--ads fill", "RewardedAdLoaded event received", true},
+      {"--ads fail", "HandleInterstitialFailedToLoad event received with message: No fill", false},
+      {"--ads slow", "Package Name IS :com.meadowhouse.game", false},
+  };
+  for (const Case& c : cases) {
+    const fs::path dump = dir_ / "ads.json";
+    const GameRun r = runGame("--headless --scene AdsTest " + std::string(c.option) + " --script " + script.string() +
+                              " --dump " + dump.string() + " " + dataDir());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto log = readJson(dump)["log"];
+    EXPECT_NE(std::find(log.begin(), log.end(), c.line), log.end()) << c.option;
+    const bool bannerLoaded = std::find(log.begin(), log.end(), "HandleAdLoaded event received") != log.end();
+    EXPECT_EQ(bannerLoaded, c.bannerLoaded) << c.option;
+  }
+  const GameRun bad = runGame("--headless --scene AdsTest --ads maybe");
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.output.find("--ads"), std::string::npos) << bad.output;
+}

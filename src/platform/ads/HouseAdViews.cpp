@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
@@ -83,6 +84,11 @@ HouseAdViews::~HouseAdViews() {
 }
 
 void HouseAdViews::setActions(Actions actions) { *actions_ = std::move(actions); }
+
+Vec2 HouseAdViews::closeButtonCentre() {
+  const LogicalScreen& screen = Project::screen();
+  return {screen.width - kMargin - kCloseButtonSize / 2, screen.height - kMargin - kCloseButtonSize / 2};
+}
 
 int HouseAdViews::interstitialPictureFor(const std::string& unitId) {
   unsigned sum = 0;
@@ -167,7 +173,7 @@ void HouseAdViews::buildFullScreen(World& world, const FullScreen& ad) {
   });
 
   GameObject& close = makeElement(world, screen, "HouseAdClose",
-                                  {{1, 1}, {1, 1}, {1, 1}, {-24, -24}, {kCloseButtonSize, kCloseButtonSize}});
+                                  {{1, 1}, {1, 1}, {1, 1}, {-kMargin, -kMargin}, {kCloseButtonSize, kCloseButtonSize}});
   addPicture(close, "Shared/CloseButton");
   AudioSource* sound = r.getComponent<AudioSource>();
   const Ref<AudioSource> tapSound = sound ? sound->ref<AudioSource>() : Ref<AudioSource>();
@@ -180,7 +186,7 @@ void HouseAdViews::buildFullScreen(World& world, const FullScreen& ad) {
   rewardStar_.reset();
   if (rewarded) {
     GameObject& bubble = makeElement(world, screen, "HouseAdCountdown",
-                                     {{0, 1}, {0, 1}, {0, 1}, {24, -24}, {kCloseButtonSize, kCloseButtonSize}});
+                                     {{0, 1}, {0, 1}, {0, 1}, {kMargin, -kMargin}, {kCloseButtonSize, kCloseButtonSize}});
     addPicture(bubble, "Ads/CountdownBubble").raycastTarget = false;
     countdownLabel_ = addLabel(world, bubble, "HouseAdCountdownLabel", "", 64, kBadgeInk).ref<Text>();
     GameObject& star = makeElement(world, bubble, "HouseAdRewardStar", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, -16}});

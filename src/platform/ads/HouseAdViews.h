@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ads/AdTypes.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Ref.h"
 
 namespace mh {
@@ -23,6 +24,7 @@ class HouseAdViews {
   static constexpr int kSortingOrder = 30000;  // above the game's canvases, below the parental gate
   static constexpr float kBannerHeight = 64.0f;
   static constexpr float kCloseButtonSize = 120.0f;
+  static constexpr float kMargin = 24.0f;  // between the screen's corners and the buttons
   static constexpr float kRewardSeconds = 5.0f;
   static constexpr int kInterstitialPictures = 3;
 
@@ -53,6 +55,8 @@ class HouseAdViews {
   // Seconds left before the shown rewarded ad gives its reward (0 once given or when none).
   float rewardSecondsLeft() const { return rewardLeft_; }
 
+  // The centre of a full-screen ad's close button on the logical screen.
+  static Vec2 closeButtonCentre();
   // The picture an interstitial unit shows (1 to kInterstitialPictures), the same every run.
   static int interstitialPictureFor(const std::string& unitId);
 

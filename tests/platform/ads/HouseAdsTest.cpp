@@ -53,8 +53,6 @@ class AdDiary : public Component {
   std::vector<std::string> pages;
 };
 
-const Vec2 kCloseButton{Input::kScreenWidth - 24 - HouseAdViews::kCloseButtonSize / 2,
-                        Input::kScreenHeight - 24 - HouseAdViews::kCloseButtonSize / 2};
 const Vec2 kMiddle{680, 374};
 
 class HouseAdsTest : public ::testing::Test {
@@ -164,9 +162,9 @@ TEST_F(HouseAdsTest, AnInterstitialCoversTheScreenUntilItsCloseButtonIsTapped) {
   test::runFrames(world_, 2);
   EXPECT_EQ(diary_->pages, (std::vector<std::string>{"loaded", "opening"}));
   for (const Vec2 p : {Vec2{5, 5}, Vec2{1350, 10}, kMiddle}) EXPECT_NE(objectAt(p), "") << p.x << ", " << p.y;
-  EXPECT_EQ(objectAt(kCloseButton), "HouseAdClose");
+  EXPECT_EQ(objectAt(HouseAdViews::closeButtonCentre()), "HouseAdClose");
 
-  tap(kCloseButton);
+  tap(HouseAdViews::closeButtonCentre());
   EXPECT_EQ(diary_->pages, (std::vector<std::string>{"loaded", "opening", "closed"}));
   EXPECT_EQ(objectAt(kMiddle), "");
   ad->show();
@@ -186,7 +184,7 @@ TEST_F(HouseAdsTest, ARewardedAdRewardsOnlyWhenWatchedToTheEnd) {
     auto ad = loadedRewarded();
     ad->show();
     seconds(c.watched);
-    tap(kCloseButton);
+    tap(HouseAdViews::closeButtonCentre());
     EXPECT_EQ(diary_->pages, c.pages) << "watched " << c.watched << " s";
   }
 
