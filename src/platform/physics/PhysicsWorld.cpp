@@ -45,9 +45,17 @@ struct Frame {
   float angle = 0;
 };
 
+// Box2D asserts on positions and angles that are not finite; a chain of parents that each scale
+// their children can still overflow a float. Such a body is held at the edge of the usable world
+// (its shapes, overflowing too, are not built) instead of aborting the game.
+constexpr float kFarthest = 1.0e7f;
+float usable(float v) { return std::isfinite(v) ? std::clamp(v, -kFarthest, kFarthest) : 0.0f; }
+
+bool isFinite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
 Frame frameOf(const Affine2& m) {
   const float angle = (m.a == 0.0f && m.b == 0.0f) ? 0.0f : std::atan2(m.b, m.a);
-  return {b2Vec2(m.tx, m.ty), angle};
+  return {b2Vec2(usable(m.tx), usable(m.ty)), usable(angle)};
 }
 
 // The matrix as seen from the frame.
@@ -76,6 +84,8 @@ b2BodyType toB2(RigidbodyType2D type) {
 // points further apart than its weld distance, and some area.
 bool isBuildablePolygon(const std::vector<Vec2>& points) {
   if (points.size() < 3 || points.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
+  if (!std::all_of(points.begin(), points.end(), [](Vec2 p) { return isFinite(p) && glm::length(p) < kFarthest; }))
+    return false;
   std::vector<Vec2> kept;
   const float weld = 0.5f * b2_linearSlop;
   for (Vec2 p : points)
@@ -346,7 +356,7 @@ struct PhysicsWorld::Impl {
         b2CircleShape circle;
         circle.m_p = toB2(relative.apply(piece.center));
         circle.m_radius = piece.radius * relative.largestAxisScale();
-        if (!(circle.m_radius > 0.0f)) continue;
+        if (!(circle.m_radius > 0.0f && circle.m_radius < kFarthest) || !isFinite(fromB2(circle.m_p))) continue;
         def.shape = &circle;
         r.fixtures.push_back(body.CreateFixture(&def));
       } else {

@@ -150,7 +150,33 @@ std::optional<Vec2> svgSize(std::string_view text, std::string& error) {
     error = "SVG without a usable width/height or viewBox";
     return std::nullopt;
   }
+  // Far beyond any sprite, and beyond what a float keeps exactly; the sprite's own cap is lower.
+  constexpr double kAbsurd = 1.0e7;
+  if (!(*width < kAbsurd && *height < kAbsurd)) {
+    error = "SVG of an unusable size";
+    return std::nullopt;
+  }
   return Vec2(static_cast<float>(*width), static_cast<float>(*height));
+}
+
+bool svgIsComplete(std::string_view head, std::string_view tail) {
+  // An empty picture may close its root at once.
+  if (const auto tag = svgOpeningTag(head); tag && !tag->empty() && tag->back() == '/') return true;
+  auto trimEnd = [&] {
+    while (!tail.empty() && isSpace(tail.back())) tail.remove_suffix(1);
+  };
+  trimEnd();
+  // Comments may follow the root element.
+  while (tail.ends_with("-->")) {
+    const size_t start = tail.rfind("<!--");
+    if (start == std::string_view::npos) return false;
+    tail = tail.substr(0, start);
+    trimEnd();
+  }
+  if (!tail.ends_with('>')) return false;
+  tail.remove_suffix(1);
+  trimEnd();
+  return tail.ends_with("</svg");
 }
 
 }  // namespace mh::ImageHeader

@@ -1,5 +1,7 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -96,21 +98,53 @@ bool readSidecar(const fs::path& file, SidecarValues& values, std::string& error
   return true;
 }
 
-std::shared_ptr<const Sprite> loadUncached(const std::string& resourcePath, const fs::path& file, bool vector,
-                                           std::string& error) {
+// The last bytes of a file, where an SVG closes its root element.
+std::optional<std::string> readTail(const fs::path& file, size_t length) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  const std::streamoff start = std::max<std::streamoff>(0, size - static_cast<std::streamoff>(length));
+  in.seekg(start);
+  std::string tail(static_cast<size_t>(size - start), '\0');
+  in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  tail.resize(static_cast<size_t>(in.gcount()));
+  return tail;
+}
+
+// What the file header says, or an error: the size must be usable and within the cap, and an
+// SVG must be whole.
+std::optional<Vec2> checkedSize(const fs::path& file, bool vector, std::string& problem) {
   // The root element of an SVG sits in its first few kilobytes; a PNG's size in its first 24 bytes.
   const auto bytes = readFile(file, vector ? 64 * 1024 : 24);
   if (!bytes) {
-    error = "sprite '" + resourcePath + "': cannot read " + file.generic_string();
-    return nullptr;
+    problem = "cannot read it";
+    return std::nullopt;
   }
-  std::string headerError;
-  const std::optional<Vec2> size =
-      vector ? ImageHeader::svgSize(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                                    headerError)
-             : ImageHeader::pngSize(*bytes, headerError);
+  const std::string_view head(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  const std::optional<Vec2> size = vector ? ImageHeader::svgSize(head, problem) : ImageHeader::pngSize(*bytes, problem);
+  if (!size) return std::nullopt;
+  if (size->x > Sprite::kMaxPixelSide || size->y > Sprite::kMaxPixelSide) {
+    problem = std::to_string(static_cast<long long>(std::ceil(size->x))) + " x " +
+              std::to_string(static_cast<long long>(std::ceil(size->y))) + " px, larger than " +
+              std::to_string(Sprite::kMaxPixelSide) + " px a side";
+    return std::nullopt;
+  }
+  if (vector) {
+    const auto tail = readTail(file, 1024);
+    if (!tail || !ImageHeader::svgIsComplete(head, *tail)) {
+      problem = "the SVG is cut short (its root element is never closed)";
+      return std::nullopt;
+    }
+  }
+  return size;
+}
+
+std::shared_ptr<const Sprite> loadUncached(const std::string& resourcePath, const fs::path& file, bool vector,
+                                           std::string& error) {
+  std::string problem;
+  const std::optional<Vec2> size = checkedSize(file, vector, problem);
   if (!size) {
-    error = "sprite '" + resourcePath + "': " + file.generic_string() + ": " + headerError;
+    error = "sprite '" + resourcePath + "': " + file.generic_string() + ": " + problem;
     return nullptr;
   }
   SidecarValues sidecar;

@@ -18,9 +18,12 @@ class Sprite {
  public:
   static constexpr const char* kAssetKind = "Sprite";
   static constexpr float kDefaultPixelsPerUnit = 100.0f;
+  // A picture wider or taller than this is refused when loaded: the drawing backends and phones
+  // take textures of 4096 px a side, and no sprite of a 1360 x 768 game needs more.
+  static constexpr int kMaxPixelSide = 4096;
 
-  // Loaded once and shared while anything holds it; a missing or unreadable sprite returns null
-  // with an error that names the resource path and the files tried.
+  // Loaded once and shared while anything holds it; a missing, unreadable, oversized or cut-short
+  // sprite returns null with an error that names the resource path and the files tried.
   static std::shared_ptr<const Sprite> load(const std::string& resourcePath, std::string& error);
   // A sprite over a texture made elsewhere (tests, benchmarks, generated art).
   static std::shared_ptr<const Sprite> make(std::string path, std::shared_ptr<const TextureSource> texture,

@@ -1,7 +1,5 @@
 #include "platform/scene/SceneLoader.h"
 
-#include <fstream>
-
 #include "platform/core/AssetRoot.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectPath.h"
@@ -10,6 +8,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneReader.h"
 #include "platform/scene/World.h"
+#include "platform/storage/TextFile.h"
 
 namespace mh {
 
@@ -41,13 +40,11 @@ SceneReadResult parse(std::string_view text, std::string fileLabel, std::string 
 }
 
 SceneReadResult readFile(const std::filesystem::path& file, std::string sceneName) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {std::nullopt, {file.string() + ": cannot open the scene file"}};
-  // One byte past the limit is enough to know the file is too large.
-  std::string text(SceneLimits::kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return {std::nullopt, {file.string() + ": cannot read the scene file"}};
-  text.resize(static_cast<size_t>(in.gcount()));
+  std::error_code missing;
+  if (!std::filesystem::exists(file, missing)) return {std::nullopt, {file.string() + ": cannot open the scene file"}};
+  std::string text;
+  if (std::string error = readTextFile(file, SceneLimits::kMaxFileBytes, text); !error.empty())
+    return {std::nullopt, {error}};
   return parse(text, file.string(), std::move(sceneName));
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -14,6 +14,7 @@
 #include "platform/scene/ObjectPath.h"
 #include "platform/scene/SceneLimits.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/storage/TextFile.h"
 
 namespace mh {
 
@@ -102,10 +103,11 @@ std::optional<double> numberOf(const Json& j) {
 // A number that a float holds, within ±limit.
 bool inRange(double v, double limit) { return std::isfinite(v) && std::abs(v) <= limit; }
 
-std::string rangeProblem(double limit) {
+// "from -1000 to 1000"
+std::string rangeText(double limit) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", limit);
-  return std::string("a number from -") + text + " to " + text;
+  return std::string("from -") + text + " to " + text;
 }
 
 // A list of `minSize` to 3 numbers, each within ±limit; z defaults to `defaultZ`.
@@ -116,7 +118,7 @@ std::optional<Vec3> readVector(const Json& j, int minSize, float defaultZ, doubl
     const auto v = numberOf(j[i]);
     if (!v) return std::nullopt;
     if (!inRange(*v, limit)) {
-      problem = "each number must be " + rangeProblem(limit);
+      problem = "each " + rangeText(limit);
       return std::nullopt;
     }
     values[i] = static_cast<float>(*v);
@@ -294,16 +296,10 @@ std::shared_ptr<const SceneTemplate> SceneReader::readTemplateFile(const std::st
   const std::filesystem::path file = AssetRoot::resolve("templates") / (name + ".json");
   const std::string outerFile = std::exchange(file_, file.string());
   std::shared_ptr<const SceneTemplate> tmpl;
-  std::ifstream in(file, std::ios::binary);
   std::string text;
-  if (in) {
-    text.resize(SceneLimits::kMaxFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-  }
   Json body;
-  if (!in && !in.eof()) {
-    fail("", "cannot read the template file");
+  if (std::string error = readTextFile(file, SceneLimits::kMaxFileBytes, text); !error.empty()) {
+    errors_.push_back(error);
   } else if (parseJson(text, body)) {
     // A shared template's root sits where it is placed, so its paths start at its own name.
     reading_.push_back(name);
@@ -450,7 +446,7 @@ void SceneReader::readTransform(const Json& j, const std::string& where, ObjectD
     if (degrees && inRange(*degrees, SceneLimits::kMaxAngle))
       out.rotation = quatFromEulerDegrees({0, 0, static_cast<float>(*degrees)});
     else if (degrees)
-      fail(where, "rotation: expected " + rangeProblem(SceneLimits::kMaxAngle) + " (degrees)");
+      fail(where, "rotation: expected degrees " + rangeText(SceneLimits::kMaxAngle));
     else if (auto v = readVector(*it, 3, 0, SceneLimits::kMaxAngle, problem))
       out.rotation = quatFromEulerDegrees(*v);
     else
@@ -462,7 +458,7 @@ void SceneReader::readTransform(const Json& j, const std::string& where, ObjectD
     if (factor && inRange(*factor, SceneLimits::kMaxScale))
       out.scale = Vec3(static_cast<float>(*factor), static_cast<float>(*factor), 1.0f);
     else if (factor)
-      fail(where, "scale: expected " + rangeProblem(SceneLimits::kMaxScale));
+      fail(where, "scale: expected a number " + rangeText(SceneLimits::kMaxScale));
     else if (auto v = readVector(*it, 2, 1, SceneLimits::kMaxScale, problem))
       out.scale = *v;
     else
@@ -608,7 +604,7 @@ bool SceneReader::readPlainValue(const Json& j, const FieldType& type, const std
       const auto v = numberOf(j);
       if (!v) return false;
       if (!inRange(*v, SceneLimits::kMaxFieldNumber)) {
-        problem = "expected " + rangeProblem(SceneLimits::kMaxFieldNumber);
+        problem = "expected a number " + rangeText(SceneLimits::kMaxFieldNumber);
         return false;
       }
       out = FieldValue{*v};

@@ -163,6 +163,24 @@ TEST_F(ScreenshotTest, SameSceneSamePixelsAndPngRoundTrip) {
   EXPECT_NE(saveScreenshot(world_, "/nonexistent-folder/x.png"), "");
 }
 
+TEST(ScreenshotLimitsTest, ASpriteFarLargerThanTheScreenFillsItInsteadOfCrashing) {
+  test::prepareTestRuntime();
+  AssetRoot::set(std::filesystem::path(MH_TEST_DATA_DIR) / "render");
+  World world;
+  // 1000 px at 2 px a unit: 500 units, 64,000 screen pixels across; the software renderer read
+  // outside its texture on triangles this large.
+  SceneReadResult read = SceneLoader::parse(R"({"settings": {"camera": {"position": [0, 0, -10], "orthographicSize": 3}},
+    "objects": [{"name": "Giant", "components": [{"type": "SpriteRenderer", "sprite": "Test/Giant"}]}]})",
+                                            "giant.json", "Giant");
+  ASSERT_TRUE(read.scene);
+  ASSERT_EQ(world.scenes().loadDescription(std::move(*read.scene)), std::vector<std::string>{});
+  test::runFrames(world, 1);
+  PixelImage image;
+  ASSERT_EQ(renderScreenshot(world, image), "");
+  for (Vec2 at : {Vec2(2, 2), Vec2(680, 384), Vec2(1357, 765)}) expectNear(image.atCanvas(at.x, at.y), kGreen, "everywhere");
+  AssetRoot::set(MH_ASSETS_DIR);
+}
+
 TEST(DrawingDemoTest, LoadsAndDrawsItsArt) {
   test::prepareTestRuntime();
   World world;

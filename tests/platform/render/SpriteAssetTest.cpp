@@ -138,6 +138,49 @@ TEST_F(SpriteLoadTest, ABrokenSidecarNamesItsFileAndKey) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(SpriteLoadTest, DamagedOrHostileArtIsRefusedWithItsFileNamed) {
+  const auto dir = test::processTempPath("mh-sprite-hostile");
+  std::filesystem::create_directories(dir / "sprites/Bad");
+  AssetRoot::set(dir);
+  const std::string whole = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="50" height="50"/></svg>)";
+  struct Case {
+    const char* name;
+    std::string svg;
+    const char* problem;  // empty: loads
+  } cases[] = {
+      {"Wide", R"(<svg xmlns="http://www.w3.org/2000/svg" width="17000" height="100"></svg>)",
+       "17000 x 100 px, larger than 4096 px a side"},
+      {"Tall", R"(<svg viewBox="0 0 10 5000"></svg>)", "10 x 5000 px, larger than 4096 px a side"},
+      {"Absurd", R"(<svg width="1e300" height="10"></svg>)", "SVG of an unusable size"},
+      {"Cut", whole.substr(0, whole.size() - 20), "the SVG is cut short"},
+      {"CutInTheClosingTag", whole.substr(0, whole.size() - 2), "the SVG is cut short"},
+      {"Whole", whole, ""},
+      {"WholeWithATrailingComment", whole + "\n<!-- made by hand -->\n", ""},
+      {"EmptyAndClosedAtOnce", R"(<svg width="10" height="10"/>)", ""},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir / "sprites/Bad" / (std::string(c.name) + ".svg")) << c.svg;
+    std::string error;
+    const auto sprite = Sprite::load(std::string("Bad/") + c.name, error);
+    if (std::string(c.problem).empty()) {
+      EXPECT_TRUE(sprite) << c.name << ": " << error;
+      continue;
+    }
+    EXPECT_FALSE(sprite) << c.name;
+    EXPECT_NE(error.find((dir / "sprites/Bad" / (std::string(c.name) + ".svg")).generic_string() + ": " + c.problem),
+              std::string::npos)
+        << error;
+  }
+  // A PNG is judged by its header alone.
+  const auto png = pngHeader(17000, 10);
+  std::ofstream(dir / "sprites/Bad/WidePng.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                          static_cast<std::streamsize>(png.size()));
+  std::string error;
+  EXPECT_FALSE(Sprite::load("Bad/WidePng", error));
+  EXPECT_NE(error.find("WidePng.png: 17000 x 10 px, larger than 4096 px a side"), std::string::npos) << error;
+  std::filesystem::remove_all(dir);
+}
+
 std::shared_ptr<const Sprite> plainSprite(Vec2 pixels, Vec2 pivot) {
   return Sprite::make("Plain", TextureSource::image("plain.svg", pixels, true), pixels, pivot);
 }

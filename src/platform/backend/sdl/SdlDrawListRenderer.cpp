@@ -89,6 +89,8 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
     const Vec2 natural = item.texture->naturalSize();
     const Vec2 uvSpan = glm::max(uvHi - uvLo, Vec2(1e-3f));
     const float need = std::max((hi.x - lo.x) * sx / (uvSpan.x * natural.x), (hi.y - lo.y) * sy / (uvSpan.y * natural.y));
+    // An object scaled beyond a float draws nothing (see drawList); it asks for no texture.
+    if (!std::isfinite(need)) continue;
     auto& slot = wanted_[item.texture->id()];
     if (!slot.first) slot = {item.texture, need};
     else slot.second = std::max(slot.second, need);
@@ -177,15 +179,27 @@ float longestEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c)
 
 constexpr float kLargestSoftwareTriangle = 192.0f;
 
+bool outsideTarget(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_FPoint size) {
+  auto all = [&](auto beyond) { return beyond(a.position) && beyond(b.position) && beyond(c.position); };
+  return all([](SDL_FPoint p) { return p.x < 0; }) || all([](SDL_FPoint p) { return p.y < 0; }) ||
+         all([&](SDL_FPoint p) { return p.x > size.x; }) || all([&](SDL_FPoint p) { return p.y > size.y; });
+}
+
+bool finite(const SDL_Vertex& v) { return std::isfinite(v.position.x) && std::isfinite(v.position.y); }
+
+// Deep enough to cut a triangle of a million pixels down to the largest piece.
+constexpr int kDeepestCut = 24;
+
 }  // namespace
 
 void SdlDrawListRenderer::pushTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
-  if (depth > 0 && longestEdge(a, b, c) > kLargestSoftwareTriangle) {
+  if (!finite(a) || !finite(b) || !finite(c) || outsideTarget(a, b, c, targetSize_)) return;
+  if (depth < kDeepestCut && longestEdge(a, b, c) > kLargestSoftwareTriangle) {
     const SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
-    pushTriangle(a, ab, ca, depth - 1);
-    pushTriangle(ab, b, bc, depth - 1);
-    pushTriangle(ca, bc, c, depth - 1);
-    pushTriangle(ab, bc, ca, depth - 1);
+    pushTriangle(a, ab, ca, depth + 1);
+    pushTriangle(ab, b, bc, depth + 1);
+    pushTriangle(ca, bc, c, depth + 1);
+    pushTriangle(ab, bc, ca, depth + 1);
     return;
   }
   const int base = static_cast<int>(batchVertices_.size());
@@ -202,6 +216,9 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
   const auto& indices = list.indices();
   SDL_Texture* current = nullptr;
   bool any = false;
+  int targetWidth = 0, targetHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
+  targetSize_ = {static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
   for (const DrawItem& item : list.items()) {
     SDL_Texture* texture = textureFor(item.texture.get());
     // A texture that could not be made draws nothing rather than a coloured block.
@@ -216,9 +233,14 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
     };
     if (splitLargeTriangles_) {
       for (std::uint32_t i = item.firstIndex; i + 3 <= item.firstIndex + item.indexCount; i += 3)
-        pushTriangle(output(vertices[indices[i]]), output(vertices[indices[i + 1]]), output(vertices[indices[i + 2]]), 5);
+        pushTriangle(output(vertices[indices[i]]), output(vertices[indices[i + 1]]), output(vertices[indices[i + 2]]), 0);
       continue;
     }
+    // An object scaled beyond a float has no place on the screen; the renderer is not asked.
+    const auto first = vertices.begin() + item.firstVertex;
+    if (!std::all_of(first, first + item.vertexCount,
+                     [](const DrawVertex& v) { return std::isfinite(v.position.x) && std::isfinite(v.position.y); }))
+      continue;
     const int base = static_cast<int>(batchVertices_.size()) - static_cast<int>(item.firstVertex);
     for (std::uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i)
       batchVertices_.push_back(output(vertices[i]));

@@ -54,9 +54,11 @@ class SdlDrawListRenderer {
 
   SDL_Renderer* renderer_;
   int maxTextureSide_ = 4096;
-  // SDL's software triangle filler maps textures wrongly across large triangles; they are cut
-  // into small ones for it.
+  // SDL's software triangle filler maps textures wrongly across large triangles, and reads
+  // outside the texture on very large ones; they are cut into small ones for it, and the pieces
+  // wholly outside the target (`targetSize_`) are left out so the cutting stays bounded.
   bool splitLargeTriangles_ = false;
+  SDL_FPoint targetSize_{0, 0};
   std::unordered_map<std::uint64_t, CachedTexture> textures_;
   // Output pixels per source pixel this frame needs, per texture source.
   std::unordered_map<std::uint64_t, std::pair<std::shared_ptr<const TextureSource>, float>> wanted_;
