@@ -1,5 +1,5 @@
 // Drawing costs: building and drawing a frame of many sprites offscreen at 1360 x 768, and the
-// texture memory the demo scene needs.
+// texture memory the kitchen needs.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -28,7 +28,7 @@ void prepare() {
 void fillWithSprites(mh::World& world, int count) {
   world.createObject("Camera").addComponent<mh::Camera>();
   world.findComponent<mh::Camera>()->transform().setLocalPosition({0, 0, -10});
-  const char* kinds[] = {"Demo/Ball", "Demo/Flower", "Demo/Chick", "Demo/Balloon"};
+  const char* kinds[] = {"KitchenScene/Apple", "KitchenScene/Banana", "KitchenScene/Bread", "KitchenScene/Tomato"};
   for (int i = 0; i < count; ++i) {
     std::string error;
     auto& o = world.createObject("Sprite" + std::to_string(i));
@@ -68,10 +68,10 @@ void BM_DrawFrameOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFrameOffscreen)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-void BM_DemoSceneTextureMemory(benchmark::State& state) {
+void BM_KitchenTextureMemory(benchmark::State& state) {
   prepare();
   mh::World world;
-  world.scenes().loadNow("DrawingDemo");
+  world.scenes().loadNow("KitchenScene");
   world.frame(1.0f / 60);
   mh::PixelImage image;
   for (auto _ : state) mh::renderScreenshot(world, image);
@@ -79,6 +79,6 @@ void BM_DemoSceneTextureMemory(benchmark::State& state) {
   state.counters["textures"] = static_cast<double>(stats.textures);
   state.counters["textureKiB"] = static_cast<double>(stats.bytes) / 1024.0;
 }
-BENCHMARK(BM_DemoSceneTextureMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitchenTextureMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace

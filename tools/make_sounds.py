@@ -198,7 +198,11 @@ GAME_SOUNDS = {
     "Shared/Sparkle.wav": sparkle,
     "Shared/Sizzle.wav": sizzle,
     "Shared/Music.wav": music,
-    "Demo/Button.wav": button,
+}
+
+# The demo scenes are test data; their sound lives with them.
+DEMO_SOUNDS = {
+    "sounds/Demo/Button.wav": button,
 }
 
 
@@ -220,11 +224,15 @@ def main():
                         help="folder for the game's sounds (default: assets/sounds)")
     parser.add_argument("--tests", type=Path, default=REPO / "tests" / "data" / "audio",
                         help="folder for the test fixtures (default: tests/data/audio)")
+    parser.add_argument("--demo", type=Path, default=REPO / "tests" / "data" / "demo",
+                        help="folder of the demo scenes' assets (default: tests/data/demo)")
     args = parser.parse_args()
     for name, make in GAME_SOUNDS.items():
         write_wav(args.out / name, make())
     for name, make in TEST_SOUNDS.items():
         write_wav(args.tests / name, make())
+    for name, make in DEMO_SOUNDS.items():
+        write_wav(args.demo / name, make())
 
 
 if __name__ == "__main__":

@@ -3,7 +3,6 @@
 #include "ads/AdsComponents.h"
 #include "core/CoreComponents.h"
 #include "decorations/DecorationComponents.h"
-#include "demo/DemoComponents.h"
 #include "objects/ObjectComponents.h"
 #include "platform/PlatformComponents.h"
 #include "shell/ShellComponents.h"
@@ -17,7 +16,6 @@ void registerAllComponents() {
   registerDecorationComponents();
   registerShellComponents();
   registerAdsComponents();
-  registerDemoComponents();
 }
 
 }  // namespace mh::app

@@ -20,9 +20,10 @@ struct GameRun {
   std::string output;
 };
 
-// Runs the real executable, as a player's bug report or CI would.
-GameRun runGame(const std::string& arguments) {
-  const std::string command = std::string(MH_EXECUTABLE) + " " + arguments + " 2>&1";
+// Runs the real executable (or the game with the demo scenes' components), as a player's bug
+// report or CI would.
+GameRun runGame(const std::string& arguments, const char* executable = MH_EXECUTABLE) {
+  const std::string command = std::string(executable) + " " + arguments + " 2>&1";
   std::FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, "cannot start"};
   std::string output;
@@ -68,7 +69,8 @@ TEST_F(HeadlessRun, TheDumpShowsWhatTheScriptDid) {
   // The button sits at world (-3, 0): screen x = (−3/5.3125 + 1) × 680 = 296, y = 384.
   const fs::path script = write("s.txt", "wait 0.1\ntap 296 384\nwait 1.2\ndump " + (dir_ / "mid.json").string() + "\n");
   const fs::path dump = dir_ / "out.json";
-  const GameRun r = runGame("--headless --scene RuntimeDemo --script " + script.string() + " --dump " + dump.string() + " " + dataDir());
+  const GameRun r = runGame("--headless --scene RuntimeDemo --script " + script.string() + " --dump " + dump.string() + " " + dataDir(),
+                            MH_DEMO_EXECUTABLE);
   ASSERT_EQ(r.exitCode, 0) << r.output;
   const auto state = readJson(dump);
   EXPECT_EQ(state["scene"], "RuntimeDemo");
@@ -105,7 +107,7 @@ TEST_F(HeadlessRun, ABrokenSceneFileNamesTheFileTheObjectAndTheField) {
   const std::string good = "\"step\"";
   scene.replace(scene.find(good), good.size(), "\"stepp\"");
   write("assets/scenes/RuntimeDemo.json", scene);
-  const GameRun r = runGame("--headless --scene RuntimeDemo --assets " + assets.string() + " " + dataDir());
+  const GameRun r = runGame("--headless --scene RuntimeDemo --assets " + assets.string() + " " + dataDir(), MH_DEMO_EXECUTABLE);
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.output.find((assets / "scenes" / "RuntimeDemo.json").string() + ": Room/Button: PressMover.stepp: unknown field"),
             std::string::npos)
@@ -114,7 +116,7 @@ TEST_F(HeadlessRun, ABrokenSceneFileNamesTheFileTheObjectAndTheField) {
 
 TEST_F(HeadlessRun, BadScriptLinesAndUnknownScenesFailWithAMessage) {
   const fs::path script = write("bad.txt", "wait 1\nhop 3 4\n");
-  GameRun r = runGame("--headless --scene RuntimeDemo --script " + script.string() + " " + dataDir());
+  GameRun r = runGame("--headless --scene RuntimeDemo --script " + script.string() + " " + dataDir(), MH_DEMO_EXECUTABLE);
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.output.find(script.string() + ":2: 'hop' is not a command"), std::string::npos) << r.output;
   r = runGame("--headless --scene NoSuchRoom " + dataDir());

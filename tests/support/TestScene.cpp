@@ -1,6 +1,7 @@
 #include "support/TestScene.h"
 
 #include "app/ComponentCatalog.h"
+#include "demo/DemoComponents.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneLoader.h"
@@ -12,6 +13,7 @@ void prepareTestRuntime() {
   Log::setConsoleEcho(false);
   AssetRoot::set(MH_ASSETS_DIR);
   app::registerAllComponents();
+  registerDemoComponents();
 }
 
 std::vector<std::string> loadSceneText(World& world, const std::string& json, const std::string& name) {

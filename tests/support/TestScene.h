@@ -7,8 +7,8 @@
 
 namespace mh::test {
 
-// Registers every component type, points the asset root at the game's assets and silences
-// the console log.
+// Registers every component type (the game's and the demo scenes'), points the asset root at
+// the test asset folder (the game's assets and the demo scenes) and silences the console log.
 void prepareTestRuntime();
 
 // Loads scene text into the world as the scene "Test"; returns the loader's errors.

@@ -35,7 +35,7 @@ class KitchenFlowScript : public ::testing::Test {
 
   // Runs the real game on the script from inside `dir`, where the pictures are written.
   int run(std::string& output) {
-    const fs::path script = fs::path(MH_ASSETS_DIR) / ".." / "tools" / "kitchen_flow.txt";
+    const fs::path script = fs::path(MH_SOURCE_DIR) / "tools" / "kitchen_flow.txt";
     const std::string command = "cd '" + dir.string() + "' && '" + MH_EXECUTABLE +
                                 "' --headless --scene KitchenScene --script '" + script.string() +
                                 "' --dump state.json --data-dir '" + (dir / "data").string() + "' 2>&1";

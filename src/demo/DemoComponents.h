@@ -1,6 +1,0 @@
-#pragma once
-// The small components of the runtime demo scene.
-
-namespace mh {
-void registerDemoComponents();
-}
