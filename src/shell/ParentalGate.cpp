@@ -1,5 +1,6 @@
 #include "shell/ParentalGate.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -27,10 +28,16 @@ void ParentalGate::describe(Fields<ParentalGate>& f) {
 }
 
 std::string ParentalGate::numberWord(int n) {
-  static constexpr std::array<const char*, 21> kWords = {
+  static constexpr std::array<const char*, 20> kOnes = {
       "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
-      "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
-  return n >= 0 && n < static_cast<int>(kWords.size()) ? kWords[static_cast<size_t>(n)] : std::to_string(n);
+      "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+  static constexpr std::array<const char*, 10> kTens = {
+      "", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+  if (n < 0 || n > 99) return std::to_string(n);
+  if (n < 20) return kOnes[static_cast<size_t>(n)];
+  std::string word = kTens[static_cast<size_t>(n / 10)];
+  if (n % 10 != 0) word += std::string("-") + kOnes[static_cast<size_t>(n % 10)];
+  return word;
 }
 
 void ParentalGate::awake() {
@@ -72,16 +79,16 @@ void ParentalGate::Ask(std::function<void()> onPassed) {
 }
 
 void ParentalGate::newQuestion(const std::string& lead) {
-  const int a = Random::range(kSmallestFactor, kLargestFactor + 1);
-  const int b = Random::range(kSmallestFactor + 1, kLargestFactor + 1);
-  answer = a * b;
+  const int a = Random::range(kSmallestTerm, kLargestTerm + 1);
+  const int b = Random::range(std::max(kSmallestTerm, 100 - a), kLargestTerm + 1);
+  answer = a + b;
   typed.clear();
-  if (Text* q = questionLabel.get()) q->text = lead + numberWord(a) + " times " + numberWord(b) + "?";
+  if (Text* q = questionLabel.get()) q->text = lead + numberWord(a) + " plus " + numberWord(b) + "?";
   showTyped();
 }
 
 void ParentalGate::showTyped() {
-  // One place a digit, "4 _" while the second is still to come.
+  // One place a digit, "1 4 _" while the last is still to come.
   std::string shown;
   const size_t digits = std::to_string(answer).size();
   for (size_t i = 0; i < digits; ++i) {

@@ -1,9 +1,9 @@
 #pragma once
 // A grown-up's check before the game sends the player out of it (the store page, an ad's
-// site): a multiplication written out in words, answered on a keypad. A small child cannot read
-// it, and random taps hit the two-digit answer about once in a hundred tries; after three wrong
-// answers the gate closes and the link stays shut. While enabled, it stands before every link
-// the game opens.
+// site): a sum of two numbers written out in words ("What is sixty-eight plus forty-five?"),
+// answered on a keypad. A small child cannot read it, and random taps hit the three-digit
+// answer about once in a thousand tries; after three wrong answers the gate closes and the link
+// stays shut. While enabled, it stands before every link the game opens.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,9 +24,9 @@ class ParentalGate : public Component {
   static void describe(Fields<ParentalGate>& f);
 
   static constexpr int kWrongAnswersAllowed = 3;
-  // Factors of the question: the product always has two digits.
-  static constexpr int kSmallestFactor = 3;
-  static constexpr int kLargestFactor = 9;
+  // The two numbers of the sum: each has two digits and the sum three.
+  static constexpr int kSmallestTerm = 40;
+  static constexpr int kLargestTerm = 99;
 
   Ref<GameObject> panel;
   Ref<Text> questionLabel;
@@ -54,7 +54,7 @@ class ParentalGate : public Component {
   // Shuts the gate; what was asked for does not happen.
   void Close();
 
-  // "three" for 3 (0 to 20).
+  // "sixty-eight" for 68 (0 to 99; larger numbers as digits).
   static std::string numberWord(int n);
 
  private:

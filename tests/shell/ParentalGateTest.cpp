@@ -25,18 +25,18 @@ Vec2 keyOf(int digit) {
 const Vec2 kCloseKey{1056, 622};
 
 int wordValue(const std::string& word) {
-  for (int n = 0; n <= 20; ++n)
+  for (int n = 0; n <= 99; ++n)
     if (ParentalGate::numberWord(n) == word) return n;
   return -1;
 }
 
-// The question's answer, read the way a grown-up reads it: "... what is six times seven?"
+// The question's answer, read the way a grown-up reads it: "... what is sixty-eight plus forty-five?"
 int answerOf(const std::string& question) {
   const auto is = question.find(" is ");
-  const auto times = question.find(" times ");
+  const auto plus = question.find(" plus ");
   const auto mark = question.find('?');
-  if (is == std::string::npos || times == std::string::npos || mark == std::string::npos) return -1;
-  return wordValue(question.substr(is + 4, times - is - 4)) * wordValue(question.substr(times + 7, mark - times - 7));
+  if (is == std::string::npos || plus == std::string::npos || mark == std::string::npos) return -1;
+  return wordValue(question.substr(is + 4, plus - is - 4)) + wordValue(question.substr(plus + 6, mark - plus - 6));
 }
 
 class ParentalGateTest : public ::testing::Test {
@@ -74,10 +74,11 @@ TEST_F(ParentalGateTest, ALinkOpensOnlyOnceAGrownUpHasAnswered) {
   EXPECT_TRUE(LinkOpener::openedLinks().empty());
   EXPECT_EQ(question().rfind("What is ", 0), 0u) << question();
   const int answer = answerOf(question());
-  ASSERT_GE(answer, 12) << question();
-  ASSERT_LE(answer, 81);
-  tap(keyOf(answer / 10));
-  EXPECT_EQ(gate_->answerLabel->text, std::to_string(answer / 10) + " _");
+  ASSERT_GE(answer, 100) << question();
+  ASSERT_LE(answer, 198);
+  tap(keyOf(answer / 100));
+  tap(keyOf(answer / 10 % 10));
+  EXPECT_EQ(gate_->answerLabel->text, std::to_string(answer / 100) + " " + std::to_string(answer / 10 % 10) + " _");
   EXPECT_EQ(opened, 0);
   tap(keyOf(answer % 10));
   EXPECT_EQ(opened, 1);
@@ -114,19 +115,21 @@ TEST_F(ParentalGateTest, TheCloseButtonLeavesTheLinkShut) {
   EXPECT_EQ(opened, 1) << "the next link asks afresh";
 }
 
-// A small child tapping keys at random: each opening of the gate allows three two-digit guesses,
-// so only a few in a hundred openings let a link through.
+// A small child tapping keys at random: each opening of the gate allows three three-digit
+// guesses, so only a few in a thousand openings let a link through.
 TEST_F(ParentalGateTest, RandomTapsRarelyGetThrough) {
   int opened = 0, openings = 0;
-  for (; openings < 2000; ++openings) {
+  for (; openings < 5000; ++openings) {
     LinkOpener::open("market://details?id=com.example", [&opened] { ++opened; });
     while (gate_->isOpen) gate_->PressDigit(Random::range(0, 10));
   }
-  EXPECT_LT(opened, openings * 6 / 100) << opened << " of " << openings;
+  EXPECT_LT(opened, openings / 100) << opened << " of " << openings;
 }
 
 TEST(ParentalGate, NumberWords) {
-  const std::vector<std::pair<int, std::string>> cases = {{0, "zero"}, {3, "three"}, {9, "nine"}, {12, "twelve"}, {20, "twenty"}, {21, "21"}};
+  const std::vector<std::pair<int, std::string>> cases = {
+      {0, "zero"}, {7, "seven"}, {13, "thirteen"}, {19, "nineteen"}, {20, "twenty"},
+      {40, "forty"}, {68, "sixty-eight"}, {99, "ninety-nine"}, {100, "100"}, {-1, "-1"}};
   for (const auto& [n, word] : cases) EXPECT_EQ(ParentalGate::numberWord(n), word);
 }
 
