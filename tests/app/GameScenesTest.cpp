@@ -3,29 +3,18 @@
 // that lost its art, or test data that slipped into the game's folder, shows here).
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "platform/render/Screenshot.h"
+#include "support/RunProgram.h"
 #include "support/TempPath.h"
 
 namespace mh {
 namespace {
 
 namespace fs = std::filesystem;
-
-int runGame(const std::string& arguments, std::string& output) {
-  const std::string command = std::string(MH_EXECUTABLE) + " " + arguments + " 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 4096> buffer{};
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 // The share of the picture that its commonest colour covers (colours compared at 5 bits a
 // channel, so soft gradients count as one).
@@ -49,12 +38,10 @@ TEST(GameScenes, EachLoadsAndDrawsAPicture) {
     SCOPED_TRACE(scene);
     ++scenes;
     const fs::path shot = dir / (scene + ".png");
-    std::string output;
-    ASSERT_EQ(runGame("--headless --scene '" + scene + "' --seconds 3 --screenshot '" + shot.string() +
-                          "' --data-dir '" + (dir / "data").string() + "'",
-                      output),
-              0)
-        << output;
+    const test::ProgramRun run = test::runProgram(std::string(MH_EXECUTABLE) + " --headless --scene '" + scene +
+                                                  "' --seconds 3 --screenshot '" + shot.string() + "' --data-dir '" +
+                                                  (dir / "data").string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     PixelImage picture;
     ASSERT_EQ(loadPng(shot, picture), "");
     EXPECT_LT(commonestColourShare(picture), 0.6) << "one colour covers most of the picture";

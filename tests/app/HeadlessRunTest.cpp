@@ -1,36 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "support/RunProgram.h"
 #include "support/TempPath.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int exitCode;
-  std::string output;
-};
+using GameRun = mh::test::ProgramRun;
 
 // Runs the real executable (or the game with the demo scenes' components), as a player's bug
 // report or CI would.
 GameRun runGame(const std::string& arguments, const char* executable = MH_EXECUTABLE) {
-  const std::string command = std::string(executable) + " " + arguments + " 2>&1";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, "cannot start"};
-  std::string output;
-  std::array<char, 4096> buffer{};
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return mh::test::runProgram(std::string(executable) + " " + arguments);
 }
 
 class HeadlessRun : public ::testing::Test {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "platform/render/Screenshot.h"
+#include "support/RunProgram.h"
 #include "support/TempPath.h"
 
 namespace mh {
@@ -36,15 +35,11 @@ class KitchenFlowScript : public ::testing::Test {
   // Runs the real game on the script from inside `dir`, where the pictures are written.
   int run(std::string& output) {
     const fs::path script = fs::path(MH_SOURCE_DIR) / "tools" / "kitchen_flow.txt";
-    const std::string command = "cd '" + dir.string() + "' && '" + MH_EXECUTABLE +
-                                "' --headless --scene KitchenScene --script '" + script.string() +
-                                "' --dump state.json --data-dir '" + (dir / "data").string() + "' 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    test::ProgramRun run = test::runProgram("cd '" + dir.string() + "' && '" + MH_EXECUTABLE +
+                                            "' --headless --scene KitchenScene --script '" + script.string() +
+                                            "' --dump state.json --data-dir '" + (dir / "data").string() + "'");
+    output += run.output;
+    return run.exitCode;
   }
   PixelImage picture(const std::string& name) {
     PixelImage image;
