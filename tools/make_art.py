@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the farm's SVG art (the menu door, the six farm scenes and their things).
+"""Writes the farm's SVG art (the menu door, the shell's loading screen, curtain and doors, the six
+farm scenes and their things).
 
     python3 tools/make_art.py             # every sprite the script knows, under assets/sprites/
     python3 tools/make_art.py Farm/Hen    # only the named ones
@@ -14,9 +15,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import mainmenu  # noqa: E402
+import shell  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu]
+MODULES = [mainmenu, shell]
 
 
 def main():

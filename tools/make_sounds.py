@@ -191,6 +191,25 @@ def button():
     return normalise(mix(low, high, offsets=[0, seconds(0.06)]), 0.30)
 
 
+def door_open():
+    # A door swinging open: a soft airy whoosh under a gentle rising hum, then the latch lets go.
+    rng = random.Random(11)
+    n = seconds(0.42)
+    air = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], 900), 1200)
+    swell = [math.sin(math.pi * i / n) ** 2 for i in range(n)]
+    whoosh = [air[i] * swell[i] * 4 for i in range(n)]
+    hum = tone(0.42, lambda t: 260 + 160 * t, wave_fn=triangle, attack=0.05, decay_rate=4)
+    latch = tone(0.05, lambda t: 1400, attack=0.002, decay_rate=60)
+    return normalise(mix(whoosh, [0.45 * x for x in hum], latch, offsets=[0, 0, 0]), 0.26)
+
+
+def door_close():
+    # A door closing softly: a low wooden thud and the click of the latch just after.
+    thud = tone(0.22, lambda t: 170 - 120 * t, attack=0.004, decay_rate=22, partials=((1, 1.0), (2, 0.25)))
+    click = tone(0.04, lambda t: 1250, attack=0.002, decay_rate=70)
+    return normalise(mix(thud, [0.5 * x for x in click], offsets=[0, seconds(0.05)]), 0.30)
+
+
 GAME_SOUNDS = {
     "Shared/Tap.wav": tap,
     "Shared/Pop.wav": pop,
@@ -198,6 +217,8 @@ GAME_SOUNDS = {
     "Shared/Sparkle.wav": sparkle,
     "Shared/Sizzle.wav": sizzle,
     "Shared/Music.wav": music,
+    "Shared/DoorOpen.wav": door_open,
+    "Shared/DoorClose.wav": door_close,
 }
 
 # The demo scenes are test data; their sound lives with them.

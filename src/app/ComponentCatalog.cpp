@@ -4,6 +4,7 @@
 #include "core/CoreComponents.h"
 #include "decorations/DecorationComponents.h"
 #include "objects/ObjectComponents.h"
+#include "persistence/PersistenceComponents.h"
 #include "platform/PlatformComponents.h"
 #include "shell/ShellComponents.h"
 
@@ -14,6 +15,7 @@ void registerAllComponents() {
   registerCoreComponents();
   registerObjectComponents();
   registerDecorationComponents();
+  registerPersistenceComponents();
   registerShellComponents();
   registerAdsComponents();
 }

@@ -1,6 +1,8 @@
 #include "shell/ShellComponents.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "shell/BackButtonScript.h"
+#include "shell/DoorScripts.h"
 #include "shell/LoadingScene.h"
 #include "shell/ParentalGate.h"
 #include "shell/ScreenFader.h"
@@ -14,6 +16,8 @@ void registerShellComponents() {
   r.add<ScreenFader>();
   r.add<LoadingScene>();
   r.add<ParentalGate>();
+  r.add<DoorScripts>();
+  r.add<BackButtonScript>();
 }
 
 }  // namespace mh

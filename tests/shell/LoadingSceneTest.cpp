@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "core/KitchenFixture.h"
+#include "support/LogLines.h"
+#include "support/TempPath.h"
 #include "support/TestScene.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
@@ -40,7 +41,7 @@ class Loading : public InteractionTest {
   void SetUp() override {
     InteractionTest::SetUp();
     Log::clear();
-    root = fs::path(testing::TempDir()) / ("loading-" + std::to_string(::getpid()));
+    root = processTempPath("mh-loading");
     fs::remove_all(root);
     fs::create_directories(root / "scenes");
     writeScene("LoadingScene", loadingScreen(true));
@@ -70,11 +71,6 @@ class Loading : public InteractionTest {
     return -1;
   }
   std::string percentage() { return loading->percentageText->text; }
-  bool logged(const std::string& line) {
-    for (const std::string& l : Log::captured())
-      if (l == line) return true;
-    return false;
-  }
 
   fs::path root;
   LoadingScene* loading = nullptr;
@@ -102,7 +98,7 @@ TEST_F(Loading, WithNoCallTheFullBarFadesAndLeadsToTheMenuOfTheTable) {
   // after swaps it in.
   EXPECT_GE(frames, 101);
   EXPECT_LE(frames, 103);
-  EXPECT_TRUE(logged(".....................Loading The Desired Scene....................."));
+  EXPECT_EQ(countLogged(".....................Loading The Desired Scene....................."), 1);
 }
 
 TEST_F(Loading, TheFullBarTurnsTheFaderTowardOpaqueOnce) {
@@ -165,9 +161,7 @@ TEST_F(Loading, WithoutAFaderTheNextSceneStillComesAndTheLackIsLoggedOnce) {
   startLoadingScreen();
   framesUntilSceneChanges();
   EXPECT_EQ(world.scenes().activeSceneName(), "1.MainScene");
-  int notes = 0;
-  for (const std::string& line : Log::captured()) notes += line.find("has no fader") != std::string::npos;
-  EXPECT_EQ(notes, 1);
+  EXPECT_EQ(countLogged("has no fader"), 1);
 }
 
 // The game's own scenes: the loading screen and every table scene a build holds load cleanly;

@@ -4,6 +4,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "shell/SplashController.h"
+#include "support/LogLines.h"
 
 namespace mh::test {
 namespace {
@@ -47,9 +48,7 @@ TEST_F(Curtain, WithoutAnAnimatorItStaysAsDrawnAndSaysSoOnce) {
       {"type": "SplashController", "openingAnimation": "Shared/CurtainOpen", "closingAnimation": "Shared/CurtainClose"}]}]})");
   SplashController::instance->CloseSplash();
   SplashController::instance->CloseSplash();
-  int notes = 0;
-  for (const std::string& line : Log::captured()) notes += line.find("The curtain has no animator") != std::string::npos;
-  EXPECT_EQ(notes, 2) << "once for the opening, once for the closing";
+  EXPECT_EQ(countLogged("The curtain has no animator"), 2) << "once for the opening, once for the closing";
 }
 
 TEST_F(Curtain, TheNewestCurtainIsTheOneADoorReaches) {

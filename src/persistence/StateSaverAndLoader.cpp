@@ -1,0 +1,283 @@
+#include "persistence/StateSaverAndLoader.h"
+
+#include <unordered_map>
+
+#include "core/camera/CameraController.h"
+#include "core/interaction/Interactable.h"
+#include "core/interaction/PlacingObjectData.h"
+#include "objects/LockerObject.h"
+#include "objects/ObjectGenerator.h"
+#include "objects/StateChangerObject.h"
+#include "objects/SwitcherObject.h"
+#include "persistence/LevelDataFile.h"
+#include "persistence/LevelDataMatch.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/World.h"
+#include "platform/skeleton/SpriteMeshRenderer.h"
+#include "platform/storage/Storage.h"
+
+namespace mh {
+namespace {
+
+constexpr float kLoadDelay = 1.0f;
+
+// Empty for a null array, which a record may hold where its list is empty.
+template <class T>
+const std::vector<T>& entries(const std::optional<std::vector<T>>& array) {
+  static const std::vector<T> kNone;
+  return array ? *array : kNone;
+}
+
+int looksOf(const StateChangerObject* changer) {
+  if (!changer) return 0;
+  return static_cast<int>(changer->isSpriteBased ? changer->arrayOfSpritesToChangeWith.size()
+                                                 : changer->arrayOfAnimatioinClips.size());
+}
+
+// The layer the object draws in: its first shown sprite's, or else its first sprite mesh's.
+std::optional<std::string> sortingLayerOf(GameObject& o) {
+  if (const auto* sprite = o.getComponentInChildren<SpriteRenderer>()) return sprite->sortingLayerName();
+  if (const auto* mesh = o.getComponentInChildren<SpriteMeshRenderer>(true)) return mesh->sortingLayerName();
+  return std::nullopt;
+}
+
+}  // namespace
+
+void StateSaverAndLoader::describe(Fields<StateSaverAndLoader>& f) {
+  f.field("arrayOfObjectStateToSave", &StateSaverAndLoader::arrayOfObjectStateToSave);
+  f.field("arrayOfPlacingObjectsToRefresh", &StateSaverAndLoader::arrayOfPlacingObjectsToRefresh);
+  f.field("arrayOfGeneratorsObjects", &StateSaverAndLoader::arrayOfGeneratorsObjects);
+  f.field("arrayOfSwitcherObjects", &StateSaverAndLoader::arrayOfSwitcherObjects);
+  f.field("arrayOfStateChangerObjects", &StateSaverAndLoader::arrayOfStateChangerObjects);
+  f.field("arrayOfAllObjects", &StateSaverAndLoader::arrayOfAllObjects);
+  f.field("arrayOfInteractableForInitStoringOrder", &StateSaverAndLoader::arrayOfInteractableForInitStoringOrder);
+  f.state("savingFileName", &StateSaverAndLoader::savingFileName);
+  f.state("pathName", &StateSaverAndLoader::pathName);
+  f.state("myCamera", &StateSaverAndLoader::myCamera);
+  f.classWide("instance", &StateSaverAndLoader::instance);
+}
+
+void StateSaverAndLoader::awake() { instance = ref<StateSaverAndLoader>(); }
+
+// ---------------------------------------------------------------------------------------------
+// Set-up
+
+void StateSaverAndLoader::start() {
+  if (Camera* camera = world().mainCamera()) myCamera = camera->ref<Camera>();
+  savingFileName = world().scenes().activeSceneName();
+  pathName = levelDataPath(Storage::dataFolder(), savingFileName).string();
+  Log::info("Saving Path Name = " + pathName);
+  // The file is read now rather than after the wait, so that a file the room cannot use makes a
+  // first visit at once, sorted and settled before the first frame like any other.
+  std::error_code error;
+  if (std::filesystem::exists(pathName, error)) {
+    if (std::optional<MyLevelData> record = readUsableRecord()) {
+      startRoutine(LoadTheState(std::move(*record)));
+      return;
+    }
+  }
+  firstVisit();
+}
+
+std::optional<MyLevelData> StateSaverAndLoader::readUsableRecord() {
+  LevelDataLoad load = loadLevelData(pathName);
+  if (load.status == LevelDataLoad::Status::NoFile) return std::nullopt;
+  if (load.status == LevelDataLoad::Status::Unreadable) {
+    Log::info("The saved state of " + savingFileName + " cannot be read (" + load.reason +
+              "); the room starts as on a first visit");
+    return std::nullopt;
+  }
+  SaverListSizes lists{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(), arrayOfGeneratorsObjects.size(),
+                       arrayOfSwitcherObjects.size(), {}};
+  for (const Ref<StateChangerObject>& changer : arrayOfStateChangerObjects) lists.stateChangerLooks.push_back(looksOf(changer.get()));
+  if (std::optional<std::string> mismatch = levelDataMismatch(load.record, lists)) {
+    Log::info("The saved state of " + savingFileName + " does not fit the room (" + *mismatch +
+              "); the room starts as on a first visit");
+    return std::nullopt;
+  }
+  return std::move(load.record);
+}
+
+void StateSaverAndLoader::firstVisit() {
+  for (const Ref<Transform>& item : arrayOfInteractableForInitStoringOrder)
+    if (item) ChangeMySortingOrder(*item);
+  refreshPlacedObjects();
+}
+
+void StateSaverAndLoader::ChangeMySortingOrder(Transform& item) {
+  const int d = Interactable::depthOrderFor(item.position().y);
+  const auto sprites = item.gameObject().getComponentsInChildren<SpriteRenderer>(true);
+  if (!sprites.empty()) {
+    const int b = sprites.front()->sortingOrder();
+    for (SpriteRenderer* r : sprites) {
+      r->setSortingLayerName("Default");
+      r->setSortingOrder(d + (r->sortingOrder() - b));
+    }
+  }
+  const auto meshes = item.gameObject().getComponentsInChildren<SpriteMeshRenderer>(true);
+  if (!meshes.empty()) {
+    const int b = meshes.front()->sortingOrder();
+    for (SpriteMeshRenderer* r : meshes) {
+      r->setSortingLayerName("Default");
+      r->setSortingOrder(r->sortingOrder() + (d - b));
+    }
+  }
+}
+
+void StateSaverAndLoader::refreshPlacedObjects() {
+  for (const Ref<PlacingObjectData>& area : arrayOfPlacingObjectsToRefresh) {
+    if (!area) continue;
+    for (Interactable* item : area->gameObject().getComponentsInChildren<Interactable>())
+      if (item->isActiveAndEnabled()) item->InteractedWith();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+bool StateSaverAndLoader::SaveTheState() {
+  Log::info("State is Saving,...");
+  if (pathName.empty()) pathName = levelDataPath(Storage::dataFolder(), world().scenes().activeSceneName()).string();
+  const WriteStatus written = saveLevelData(pathName, recordTheState());
+  if (!written.ok()) {
+    Log::error("State could not be saved; the last saved state stays: " + written.error);
+    return false;
+  }
+  return true;
+}
+
+MyLevelData StateSaverAndLoader::recordTheState() {
+  MyLevelData record(static_cast<std::int32_t>(arrayOfObjectStateToSave.size()),
+                     static_cast<std::int32_t>(arrayOfAllObjects.size()),
+                     static_cast<std::int32_t>(arrayOfGeneratorsObjects.size()),
+                     static_cast<std::int32_t>(arrayOfSwitcherObjects.size()),
+                     static_cast<std::int32_t>(arrayOfStateChangerObjects.size()));
+  // First what leaving changes: the characters back in the bar, the cupboards' contents locked.
+  closeTheCharacterBar();
+  lockTheLockers();
+
+  std::unordered_map<const Transform*, std::int32_t> firstIndex;
+  for (std::size_t i = 0; i < arrayOfAllObjects.size(); ++i)
+    firstIndex.try_emplace(arrayOfAllObjects[i].get(), static_cast<std::int32_t>(i));
+  for (std::size_t i = 0; i < arrayOfAllObjects.size(); ++i) {
+    const Transform* t = arrayOfAllObjects[i].get();
+    serializationInfo& link = (*record.arrayOfStructure)[i];
+    link.childIndex = t ? firstIndex.at(t) : static_cast<std::int32_t>(i);
+    const auto parent = t && t->parent() ? firstIndex.find(t->parent()) : firstIndex.end();
+    link.parentIndex = parent != firstIndex.end() ? parent->second : -1;
+  }
+
+  for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
+    Interactable* o = arrayOfObjectStateToSave[i].get();
+    if (!o) continue;
+    const Vec3 at = o->transform().localPosition();
+    (*record.arrayOfPositionsX)[i] = at.x;
+    (*record.arrayOfPositionsY)[i] = at.y;
+    (*record.arrayOfPositionsZ)[i] = at.z;
+    (*record.arrayOfLocalScaleX)[i] = o->transform().localScale().x;
+    (*record.arrayOfBaseSortingOrder)[i] = o->GetLowesetSortingOrder();
+    (*record.arrayOfSortingLayerName)[i] = sortingLayerOf(o->gameObject());
+    (*record.arrayOfIsAllowToDrag)[i] = o->isAllowToDrag;
+    (*record.arrayOfActiveStatus)[i] = o->gameObject().activeSelf();
+  }
+
+  for (std::size_t i = 0; i < arrayOfGeneratorsObjects.size(); ++i)
+    if (const ObjectGenerator* g = arrayOfGeneratorsObjects[i].get()) (*record.arrayOfGeneratorObjectUsed)[i] = g->currentIndexToActive;
+  for (std::size_t i = 0; i < arrayOfSwitcherObjects.size(); ++i)
+    if (const SwitcherObject* s = arrayOfSwitcherObjects[i].get()) (*record.arrayOfSwitcherObjectsUsed)[i] = s->touchCount;
+  for (std::size_t i = 0; i < arrayOfStateChangerObjects.size(); ++i)
+    if (const StateChangerObject* c = arrayOfStateChangerObjects[i].get()) (*record.arrayOfStateChangerObjectsUsed)[i] = c->touchCount;
+
+  if (myCamera) record.CameraX = myCamera->transform().position().x;
+  return record;
+}
+
+void StateSaverAndLoader::closeTheCharacterBar() {
+  notes_.info("This room has no character bar; the save goes on without closing it");
+}
+
+void StateSaverAndLoader::lockTheLockers() {
+  for (LockerObject* locker : world().findComponents<LockerObject>()) locker->LockObjects();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+Routine StateSaverAndLoader::LoadTheState(MyLevelData record) {
+  Log::info("State is Loading,...");
+  co_await wait(kLoadDelay);
+  // A file taken away meanwhile restores nothing, and the room stays as authored.
+  std::error_code error;
+  if (!std::filesystem::exists(pathName, error)) co_return;
+  apply(record);
+  refreshPlacedObjects();
+}
+
+void StateSaverAndLoader::apply(const MyLevelData& record) {
+  applyParentLinks(entries(record.arrayOfStructure));
+  if (myCamera) {
+    const Vec3 at = myCamera->transform().position();
+    myCamera->transform().setPosition({record.CameraX, at.y, at.z});
+  }
+  const auto& generated = entries(record.arrayOfGeneratorObjectUsed);
+  for (std::size_t i = 0; i < arrayOfGeneratorsObjects.size(); ++i)
+    if (ObjectGenerator* g = arrayOfGeneratorsObjects[i].get()) g->currentIndexToActive = generated[i];
+  applyTapCounts(record);
+  applyObjects(record);
+}
+
+void StateSaverAndLoader::applyParentLinks(const std::vector<serializationInfo>& links) {
+  for (const serializationInfo& link : links) {
+    Transform* child = arrayOfAllObjects[static_cast<std::size_t>(link.childIndex)].get();
+    if (!child) continue;
+    if (link.parentIndex == -1) {
+      child->setParent(nullptr, true);
+    } else if (Transform* parent = arrayOfAllObjects[static_cast<std::size_t>(link.parentIndex)].get()) {
+      child->setParent(parent, true);  // a link that would make a loop is refused by the transform
+    }
+  }
+}
+
+void StateSaverAndLoader::applyTapCounts(const MyLevelData& record) {
+  // The replayed presses are not a finger on the screen: the camera's hold flag, which a press
+  // raises until its release, is left as it was so the room can still be panned.
+  const bool cameraHeld = CameraController::stop;
+  const auto& switchedOn = entries(record.arrayOfSwitcherObjectsUsed);
+  for (std::size_t i = 0; i < arrayOfSwitcherObjects.size(); ++i)
+    if (SwitcherObject* s = arrayOfSwitcherObjects[i].get(); s && !switchedOn[i]) s->HandlePress();
+  const auto& taps = entries(record.arrayOfStateChangerObjectsUsed);
+  for (std::size_t i = 0; i < arrayOfStateChangerObjects.size(); ++i)
+    if (StateChangerObject* c = arrayOfStateChangerObjects[i].get())
+      for (std::int32_t k = 0; k < taps[i]; ++k) c->HandlePress();
+  CameraController::stop = cameraHeld;
+}
+
+void StateSaverAndLoader::applyObjects(const MyLevelData& r) {
+  const auto& xs = entries(r.arrayOfPositionsX);
+  const auto& ys = entries(r.arrayOfPositionsY);
+  const auto& scales = entries(r.arrayOfLocalScaleX);
+  for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
+    Interactable* o = arrayOfObjectStateToSave[i].get();
+    if (!o) continue;
+    o->transform().setLocalPosition({xs[i], ys[i], 0.0f});
+    o->transform().setLocalScale({scales[i], scales[i], 1.0f});
+  }
+  const auto& orders = entries(r.arrayOfBaseSortingOrder);
+  const auto& layers = entries(r.arrayOfSortingLayerName);
+  const auto& draggable = entries(r.arrayOfIsAllowToDrag);
+  const auto& active = entries(r.arrayOfActiveStatus);
+  for (std::size_t i = 0; i < arrayOfObjectStateToSave.size(); ++i) {
+    Interactable* o = arrayOfObjectStateToSave[i].get();
+    if (!o) continue;
+    o->isAllowToDrag = draggable[i];
+    o->gameObject().setActive(active[i]);
+    // An object without renderers saved no layer; it has nothing to sort either.
+    o->ChangeMySortingOrderAccordingToPlace(orders[i] + 1, layers[i].value_or("Default"));
+  }
+}
+
+}  // namespace mh

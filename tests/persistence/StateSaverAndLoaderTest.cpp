@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/KitchenFixture.h"
+#include "core/camera/CameraController.h"
+#include "core/interaction/Interactable.h"
+#include "objects/LockerObject.h"
+#include "objects/ObjectGenerator.h"
+#include "objects/StateChangerObject.h"
+#include "objects/SwitcherObject.h"
+#include "persistence/LevelDataFile.h"
+#include "persistence/StateSaverAndLoader.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/scene/ObjectPath.h"
+#include "support/LogLines.h"
+#include "support/SoundRecorder.h"
+#include "support/TempDataFolder.h"
+#include "support/TestScene.h"
+
+namespace mh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small room with one of each thing the saver looks after: three loose things and a shelf
+// for them, a lamp and a fan that switch, a radio with four looks, a basket that hands out, and
+// a cupboard (a locker, closed at start) with a jar inside. "Holder" is not in the saver's lists.
+std::string room() {
+  const std::string areas = R"("arrayOfAreasToCollideWith": ["Room/Shelf"])";
+  return roomScene(draggable("Apple", {-3, -1}, 5, areas) + ",\n" + draggable("Pear", {3, -1}, 7, areas) + ",\n" +
+                   draggable("Cup", {-1, 2}, 9, areas) + R"(,
+    {"name": "Shelf", "position": [0, 1], "components": [
+       {"type": "SpriteRenderer", "sprite": "KitchenScene/Shelf", "sortingOrder": 3},
+       {"type": "BoxCollider2D", "size": [3, 1], "isTrigger": true},
+       {"type": "PlacingObjectData", "objectForReference_SP": "Room/Shelf", "arrayOfPoints": ["Room/Shelf/P1", "Room/Shelf/P2"]}],
+     "children": [{"name": "P1", "position": [-0.8, 0], "children": [)" +
+                   draggable("Egg", {0.2, 0.1}, 2, areas) + R"(]}, {"name": "P2", "position": [0.8, 0]}]},
+    {"name": "Holder", "position": [5, 2]},
+    {"name": "Lamp", "position": [-6, 2], "components": [
+       {"type": "BoxCollider2D", "size": [1, 1]},
+       {"type": "SwitcherObject", "tappingSound": "Shared/Sparkle", "arrayOfToTurnOn": ["Room/Glow"]}]},
+    {"name": "Glow", "active": false},
+    {"name": "Fan", "position": [-7, 2], "components": [
+       {"type": "BoxCollider2D", "size": [1, 1]},
+       {"type": "SwitcherObject", "tappingSound": "Shared/Pop", "arrayOfToTurnOn": ["Room/Breeze"]}]},
+    {"name": "Breeze", "active": false},
+    {"name": "Radio", "position": [6, -2], "components": [
+       {"type": "SpriteRenderer", "sprite": "KitchenScene/Cup", "sortingOrder": 4},
+       {"type": "BoxCollider2D", "size": [1, 1]},
+       {"type": "StateChangerObject", "isSpriteBased": true, "tappingSound": "Shared/Tap", "arrayOfSpritesToChangeWith": [
+          "KitchenScene/Apple", "KitchenScene/Pear", "KitchenScene/Banana", "KitchenScene/Egg"]}]},
+    {"name": "Basket", "position": [-5, -2], "components": [
+       {"type": "BoxCollider2D", "size": [1, 1]}, {"type": "ObjectGenerator"}]},
+    {"name": "Cupboard", "position": [7, 1], "components": [
+       {"type": "BoxCollider2D", "size": [2, 2]},
+       {"type": "LockerObject", "rotationAngleY": 150, "arrayOfAreaUnderConsidration": ["Room/Inside"]}]},
+    {"name": "Inside", "position": [7, 1], "components": [
+       {"type": "BoxCollider2D", "size": [2, 1], "isTrigger": true},
+       {"type": "PlacingObjectData", "arrayOfPoints": ["Room/Inside/P"]}],
+     "children": [{"name": "P", "children": [)" +
+                   draggable("Jar", {0, 0}, 6) + R"(]}]},
+    {"name": "Saver", "components": [{"type": "StateSaverAndLoader",
+       "arrayOfObjectStateToSave": ["Room/Apple", "Room/Pear", "Room/Cup", "Room/Shelf/P1/Egg", "Room/Inside/P/Jar"],
+       "arrayOfPlacingObjectsToRefresh": ["Room/Shelf"],
+       "arrayOfGeneratorsObjects": ["Room/Basket"],
+       "arrayOfSwitcherObjects": ["Room/Lamp", "Room/Fan"],
+       "arrayOfStateChangerObjects": ["Room/Radio"],
+       "arrayOfAllObjects": ["Room", "Room/Apple", "Room/Pear", "Room/Cup", "Room/Shelf", "Room/Shelf/P1",
+                             "Room/Shelf/P2", "Room/Shelf/P1/Egg", "Room/Inside/P", "Room/Inside/P/Jar"],
+       "arrayOfInteractableForInitStoringOrder": ["Room/Apple", "Room/Pear", "Room/Cup"]}]})");
+}
+
+class Saver : public InteractionTest {
+ protected:
+  void SetUp() override {
+    InteractionTest::SetUp();
+    Log::clear();
+  }
+
+  // A fresh visit of the room: the scene built anew and its first frame run.
+  void visit() {
+    ASSERT_EQ(loadSceneText(world, room(), "Room"), std::vector<std::string>{});
+    world.frame(kFrame);
+  }
+  StateSaverAndLoader& saver() { return *StateSaverAndLoader::instance; }
+  fs::path file() const { return levelDataPath(folder, "Room"); }
+  Transform& at(std::string_view path) { return object(path).transform(); }
+  int lowestOrder(std::string_view path) { return item(path).GetLowesetSortingOrder(); }
+  MyLevelData saved() {
+    LevelDataLoad load = loadLevelData(file());
+    EXPECT_EQ(load.status, LevelDataLoad::Status::Loaded) << load.reason;
+    return load.record;
+  }
+  static int logged(const std::string& part) { return countLogged(part); }
+
+  TempDataFolder data{"mh-saver"};
+  const fs::path& folder = data.path();
+};
+
+TEST_F(Saver, LeavingAndComingBackShowsTheRoomAsLeftOneSecondIn) {
+  visit();
+  Transform& apple = at("Room/Apple");
+  apple.setLocalPosition({-2.5f, -0.5f, 0.7f});
+  apple.setLocalScale({0.9f, 0.8f, 0.5f});
+  item("Room/Apple").isAllowToDrag = false;
+  at("Room/Cup").setParent(&at("Room/Pear"), true);
+  at("Room/Pear").setParent(&at("Room/Holder"), true);
+  object("Room/Holder/Pear/Cup").setActive(false);
+  world.mainCamera()->transform().setPosition({1.5f, 0, -10});
+  const int appleOrder = lowestOrder("Room/Apple");
+  const Vec3 pearLocal = at("Room/Holder/Pear").localPosition();
+  ASSERT_TRUE(saver().SaveTheState());
+  EXPECT_EQ(logged("State is Saving,..."), 1);
+  EXPECT_TRUE(fs::exists(file()));
+
+  visit();
+  EXPECT_EQ(logged("Saving Path Name = " + file().string()), 2);
+  EXPECT_EQ(logged("State is Loading,..."), 1);
+  wait(0.9f);
+  EXPECT_EQ(at("Room/Apple").localPosition(), Vec3(-3, -1, 0)) << "nothing moves before the second is up";
+  wait(0.15f);
+  EXPECT_EQ(at("Room/Apple").localPosition(), Vec3(-2.5f, -0.5f, 0.0f)) << "z always comes back as 0";
+  EXPECT_EQ(at("Room/Apple").localScale(), Vec3(0.9f, 0.9f, 1.0f)) << "the saved x scale on x and y";
+  EXPECT_EQ(lowestOrder("Room/Apple"), appleOrder + 1);
+  EXPECT_FALSE(item("Room/Apple").isAllowToDrag);
+  // The cup went under a listed object and stays there; the pear went under an unlisted one and
+  // loses that parent, keeping its saved local place, now taken from the room's origin.
+  ASSERT_NE(ObjectPath::resolve(world, "Pear/Cup"), nullptr);
+  EXPECT_FALSE(object("Pear/Cup").activeSelf());
+  EXPECT_EQ(at("Pear").parent(), nullptr);
+  EXPECT_EQ(at("Pear").localPosition(), Vec3(pearLocal.x, pearLocal.y, 0.0f));
+  EXPECT_FLOAT_EQ(world.mainCamera()->transform().position().x, 1.5f);
+}
+
+TEST_F(Saver, ASwitchLeftOnIsPressedOnceWithItsSoundAndTheCameraIsNotLeftHeld) {
+  visit();
+  object("Room/Lamp").getComponent<SwitcherObject>()->HandlePress();
+  object("Room/Lamp").getComponent<SwitcherObject>()->HandleRelease();
+  ASSERT_TRUE(object("Room/Glow").activeSelf());
+  saver().SaveTheState();
+  EXPECT_EQ(saved().arrayOfSwitcherObjectsUsed, (std::vector<bool>{false, true}));
+
+  SoundRecorder& sounds = SoundRecorder::install(world);
+  visit();
+  wait(0.9f);
+  EXPECT_FALSE(object("Room/Glow").activeSelf());
+  wait(0.15f);
+  EXPECT_TRUE(object("Room/Glow").activeSelf());
+  EXPECT_FALSE(object("Room/Lamp").getComponent<SwitcherObject>()->touchCount);
+  EXPECT_EQ(sounds.count("Shared/Sparkle"), 1);
+  // The fan was left off: untouched, silent.
+  EXPECT_FALSE(object("Room/Breeze").activeSelf());
+  EXPECT_TRUE(object("Room/Fan").getComponent<SwitcherObject>()->touchCount);
+  EXPECT_EQ(sounds.count("Shared/Pop"), 0);
+  // Replaying a press is no finger on the screen: the room can still be panned.
+  EXPECT_FALSE(CameraController::stop);
+}
+
+TEST_F(Saver, AStateChangerLeftAtThreeIsPressedThreeTimesInARow) {
+  visit();
+  auto& radio = *object("Room/Radio").getComponent<StateChangerObject>();
+  for (int i = 0; i < 3; ++i) radio.HandlePress();
+  radio.HandleRelease();
+  saver().SaveTheState();
+  EXPECT_EQ(saved().arrayOfStateChangerObjectsUsed, (std::vector<std::int32_t>{3}));
+
+  SoundRecorder& sounds = SoundRecorder::install(world);
+  visit();
+  wait(1.05f);
+  auto& loaded = *object("Room/Radio").getComponent<StateChangerObject>();
+  EXPECT_EQ(loaded.touchCount, 3);
+  EXPECT_EQ(object("Room/Radio").getComponent<SpriteRenderer>()->sprite->path(), "KitchenScene/Banana");
+  EXPECT_EQ(sounds.count("Shared/Tap"), 3);
+  EXPECT_FALSE(CameraController::stop);
+}
+
+TEST_F(Saver, TheGeneratorsNextObjectComesBack) {
+  visit();
+  object("Room/Basket").getComponent<ObjectGenerator>()->currentIndexToActive = 4;
+  saver().SaveTheState();
+  visit();
+  wait(1.05f);
+  EXPECT_EQ(object("Room/Basket").getComponent<ObjectGenerator>()->currentIndexToActive, 4);
+}
+
+TEST_F(Saver, LockersAreLockedOnEverySaveSoTheirContentsAreSavedAsNotDraggable) {
+  visit();
+  auto& cupboard = *object("Room/Cupboard").getComponent<LockerObject>();
+  cupboard.CurrentState(lockerState::open);
+  wait(1.5f);
+  ASSERT_TRUE(item("Room/Inside/P/Jar").isAllowToDrag) << "the open cupboard gives its jar back";
+  saver().SaveTheState();
+  EXPECT_FALSE(saved().arrayOfIsAllowToDrag->at(4));
+  EXPECT_FALSE(item("Room/Inside/P/Jar").isAllowToDrag);
+}
+
+TEST_F(Saver, AFirstVisitSortsByHeightAndSettlesTheShelfBeforeTheFirstFrame) {
+  visit();
+  EXPECT_EQ(logged("State is Loading,..."), 0) << "nothing waits on a first visit";
+  for (const char* path : {"Room/Apple", "Room/Pear", "Room/Cup"})
+    EXPECT_EQ(lowestOrder(path), Interactable::depthOrderFor(at(path).position().y)) << path;
+  // The egg lay a little off its point: it was let go again and is gliding onto the point.
+  EXPECT_EQ(at("Room/Shelf/P1/Egg").parent(), &at("Room/Shelf/P1"));
+  EXPECT_EQ(lowestOrder("Room/Shelf/P1/Egg"), 4) << "just in front of the shelf";
+  settle();
+  EXPECT_NEAR(at("Room/Shelf/P1/Egg").localPosition().x, 0.0f, 1e-4f);
+}
+
+TEST_F(Saver, AFileTakenAwayDuringTheWaitRestoresNothingAndRunsNoFirstVisit) {
+  visit();
+  at("Room/Apple").setLocalPosition({0, -2, 0});
+  saver().SaveTheState();
+  visit();
+  const int authoredOrder = lowestOrder("Room/Apple");
+  fs::remove(file());
+  wait(1.5f);
+  EXPECT_EQ(at("Room/Apple").localPosition(), Vec3(-3, -1, 0));
+  EXPECT_EQ(lowestOrder("Room/Apple"), authoredOrder);
+}
+
+TEST_F(Saver, ASaverWithoutACharacterBarSavesAndSaysSoOnce) {
+  visit();
+  EXPECT_TRUE(saver().SaveTheState());
+  EXPECT_TRUE(saver().SaveTheState());
+  EXPECT_EQ(logged("This room has no character bar"), 1);
+}
+
+// A record the room cannot use is logged with its reason and the visit is a first one: sorted at
+// once, nothing applied later, nothing out of bounds.
+TEST_F(Saver, ARecordThatDoesNotFitTheRoomIsAFirstVisit) {
+  struct Case {
+    const char* what;
+    std::function<void(MyLevelData&)> change;  // empty: the bytes below are the file
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"arrays shorter than the list", [](MyLevelData& r) { r.arrayOfPositionsX->pop_back(); }, "",
+       "arrayOfPositionsX has 4 entries for the 5 of arrayOfObjectStateToSave"},
+      {"arrays longer than the list", [](MyLevelData& r) { r.arrayOfActiveStatus->push_back(true); }, "",
+       "arrayOfActiveStatus has 6 entries"},
+      {"a missing switcher", [](MyLevelData& r) { r.arrayOfSwitcherObjectsUsed->pop_back(); }, "",
+       "arrayOfSwitcherObjectsUsed has 1 entries for the 2"},
+      {"a child outside the transforms", [](MyLevelData& r) { (*r.arrayOfStructure)[3].childIndex = 10; }, "",
+       "arrayOfStructure[3].childIndex 10 is outside arrayOfAllObjects"},
+      {"a parent outside the transforms", [](MyLevelData& r) { (*r.arrayOfStructure)[2].parentIndex = -2; }, "",
+       "arrayOfStructure[2].parentIndex -2 is outside"},
+      {"a null transform list", [](MyLevelData& r) { r.arrayOfStructure.reset(); }, "",
+       "arrayOfStructure has 0 entries for the 10"},
+      {"more taps than looks", [](MyLevelData& r) { (*r.arrayOfStateChangerObjectsUsed)[0] = 2000000000; }, "",
+       "arrayOfStateChangerObjectsUsed[0] is 2000000000 for a state changer of 4 looks"},
+      {"a position that is no number", [](MyLevelData& r) { (*r.arrayOfPositionsY)[1] = NAN; }, "",
+       "arrayOfPositionsY[1] is not a finite number"},
+      {"a draw order no room makes", [](MyLevelData& r) { (*r.arrayOfBaseSortingOrder)[0] = 2147483647; }, "",
+       "arrayOfBaseSortingOrder[0] is 2147483647"},
+      {"a camera nowhere", [](MyLevelData& r) { r.CameraX = INFINITY; }, "", "CameraX is not a finite number"},
+      {"a cut-off file", {}, "cut", "cannot be read"},
+      {"not a save file", {}, "hello, this is not a save", "cannot be read"},
+      {"an empty file", {}, "", "cannot be read"},
+  };
+  visit();
+  at("Room/Apple").setLocalPosition({1, -2, 0});
+  saver().SaveTheState();
+  const MyLevelData good = saved();
+  std::string goodBytes;
+  {
+    std::ifstream in(file(), std::ios::binary);
+    goodBytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.change) {
+      MyLevelData record = good;
+      c.change(record);
+      ASSERT_TRUE(saveLevelData(file(), record).ok());
+    } else {
+      const std::string bytes = c.bytes == "cut" ? goodBytes.substr(0, goodBytes.size() / 2) : c.bytes;
+      std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes;
+    }
+    Log::clear();
+    visit();
+    EXPECT_EQ(logged(c.reason), 1);
+    EXPECT_EQ(logged("the room starts as on a first visit"), 1);
+    EXPECT_EQ(logged("State is Loading,..."), 0);
+    EXPECT_EQ(lowestOrder("Room/Apple"), Interactable::depthOrderFor(-1.0f)) << "sorted at once";
+    wait(1.5f);
+    EXPECT_EQ(at("Room/Apple").localPosition(), Vec3(-3, -1, 0)) << "nothing of the record is applied";
+  }
+}
+
+TEST_F(Saver, ASaveThatCannotBeWrittenIsLoggedAndLeavesTheLastSaveWhole) {
+  visit();
+  ASSERT_TRUE(saver().SaveTheState());
+  std::string before;
+  {
+    std::ifstream in(file(), std::ios::binary);
+    before.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  at("Room/Apple").setLocalPosition({1, -2, 0});
+
+  // A full disk: no file may grow past a few bytes.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{16, limit.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool savedOnFullDisk = saver().SaveTheState();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_FALSE(savedOnFullDisk);
+  EXPECT_EQ(logged("State could not be saved; the last saved state stays"), 1);
+  std::string after;
+  {
+    std::ifstream in(file(), std::ios::binary);
+    after.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(after, before);
+  int leftovers = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) leftovers += entry.path() != file();
+  EXPECT_EQ(leftovers, 0) << "the abandoned temporary file is gone";
+
+  // The data folder gone from under the game.
+  fs::remove_all(folder);
+  EXPECT_FALSE(saver().SaveTheState());
+  EXPECT_EQ(logged("State could not be saved; the last saved state stays"), 2);
+}
+
+}  // namespace
+}  // namespace mh::test

@@ -1,0 +1,18 @@
+#include "support/TempDataFolder.h"
+
+#include "platform/storage/Storage.h"
+#include "support/TempPath.h"
+
+namespace mh::test {
+
+TempDataFolder::TempDataFolder(const std::string& name) : path_(processTempPath(name)) {
+  std::filesystem::remove_all(path_);
+  Storage::setDataFolder(path_);
+}
+
+TempDataFolder::~TempDataFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace mh::test

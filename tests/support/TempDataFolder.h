@@ -1,0 +1,22 @@
+#pragma once
+// A data folder of the test's own (save files, settings), empty at the start and gone at the end.
+#include <filesystem>
+#include <string>
+
+namespace mh::test {
+
+class TempDataFolder {
+ public:
+  // Makes temp/<name>-<process id> the game's data folder.
+  explicit TempDataFolder(const std::string& name);
+  ~TempDataFolder();
+  TempDataFolder(const TempDataFolder&) = delete;
+  TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace mh::test
