@@ -208,6 +208,147 @@ def door_close():
     thud = tone(0.22, lambda t: 170 - 120 * t, attack=0.004, decay_rate=22, partials=((1, 1.0), (2, 0.25)))
     click = tone(0.04, lambda t: 1250, attack=0.002, decay_rate=70)
     return normalise(mix(thud, [0.5 * x for x in click], offsets=[0, seconds(0.05)]), 0.30)
+# --- the kitchen's furniture and the things in it ------------------------------------------------
+
+def noise(length, seed, cutoff):
+    """Soft filtered noise, the breath under rustles, slides and steam."""
+    rng = random.Random(seed)
+    return low_pass(low_pass([rng.uniform(-1, 1) for _ in range(seconds(length))], cutoff), cutoff)
+
+
+def shaped(samples, attack, decay_rate):
+    n = len(samples)
+    return [s * envelope(i, n, attack, decay_rate) for i, s in enumerate(samples)]
+
+
+def knock(freq, length=0.12, decay=34):
+    return tone(length, lambda t: freq * (1 - 0.25 * t / length), wave_fn=triangle, attack=0.002, decay_rate=decay,
+                partials=((1, 1.0), (2.4, 0.2)))
+
+
+def cupboard_open():
+    # A cupboard door swinging out: a soft low creak that rises, then a light tok as it stops.
+    creak = tone(0.42, lambda t: 210 + 90 * t + 12 * math.sin(2 * math.pi * 9 * t), wave_fn=triangle,
+                 attack=0.05, decay_rate=3.5, partials=((1, 1.0), (2, 0.3)))
+    return normalise(mix(creak, knock(330, 0.1), offsets=[0, seconds(0.36)]), 0.24)
+
+
+def cupboard_close():
+    # Shutting: a soft double knock of wood on wood.
+    return normalise(mix(knock(220, 0.14, 30), knock(180, 0.16, 26), offsets=[0, seconds(0.07)]), 0.30)
+
+
+def fridge_open():
+    # The seal lets go with a little pop, and cool air sighs out.
+    pop_up = tone(0.1, lambda t: 180 + 1400 * t, attack=0.003, decay_rate=26)
+    air = shaped(noise(0.5, 11, 900), 0.04, 6)
+    return normalise(mix(pop_up, [0.6 * s for s in air], offsets=[0, seconds(0.05)]), 0.26)
+
+
+def fridge_close():
+    # A muffled thump of a heavy soft door.
+    thump = tone(0.22, lambda t: 120 - 50 * t, attack=0.003, decay_rate=20, partials=((1, 1.0), (2, 0.25)))
+    puff = shaped(noise(0.12, 12, 700), 0.005, 30)
+    return normalise(mix(thump, [0.5 * s for s in puff]), 0.32)
+
+
+def drawer_open():
+    # Wood sliding on wood, swelling as the drawer comes out.
+    slide = shaped(noise(0.36, 13, 1500), 0.12, 5)
+    return normalise(mix(slide, knock(400, 0.08, 40), offsets=[0, seconds(0.3)]), 0.24)
+
+
+def drawer_close():
+    slide = shaped(noise(0.22, 14, 1300), 0.02, 9)
+    return normalise(mix(slide, knock(300, 0.1, 36), offsets=[0, seconds(0.16)]), 0.26)
+
+
+def basket_rustle():
+    # Wicker and a cloth: three soft rustles.
+    parts = [shaped(noise(0.09, 20 + k, 2400), 0.01, 30) for k in range(3)]
+    return normalise(mix(*parts, offsets=[0, seconds(0.06), seconds(0.13)]), 0.22)
+
+
+def crate_knock():
+    return normalise(mix(knock(260), knock(300), offsets=[0, seconds(0.09)]), 0.30)
+
+
+def knob_click():
+    click = tone(0.04, lambda t: 1800, attack=0.001, decay_rate=90)
+    tick = tone(0.06, lambda t: 1200, attack=0.001, decay_rate=70)
+    return normalise(mix(click, tick, offsets=[0, seconds(0.05)]), 0.24)
+
+
+def kettle_steam():
+    # Steam: an airy hiss that breathes, with small bubbles under it; loops seamlessly.
+    rng = random.Random(31)
+    length, fade = seconds(2.0), seconds(0.3)
+    n = length + fade
+    hiss = low_pass(noise((n + 1) / RATE, 32, 3600)[:n], 5000)
+    breath = [0.7 + 0.3 * sine(i / n * 2) for i in range(n)]
+    bubbles = [0.0] * n
+    for _ in range(26):
+        at, f = rng.randrange(n - seconds(0.08)), rng.uniform(300, 520)
+        b = tone(0.07, lambda t, f=f: f + 900 * t, attack=0.004, decay_rate=40)
+        for j, s in enumerate(b):
+            bubbles[at + j] += 0.5 * s
+    raw = [hiss[i] * breath[i] * 2.5 + bubbles[i] for i in range(n)]
+    return normalise(crossfade_loop(raw, fade), 0.2)
+
+
+def towel_flap():
+    # A cloth flicked: a quick "fwip".
+    flap = shaped(noise(0.16, 40, 2000), 0.02, 22)
+    return normalise(flap, 0.22)
+
+
+def radio_tune():
+    # A little music-box phrase, as if the radio had just been tuned in.
+    notes = [659.25, 783.99, 1046.5, 987.77, 1046.5]
+    bells = [tone(0.35, lambda t, f=f: f, attack=0.004, decay_rate=8, partials=((1, 1.0), (2, 0.12)))
+             for f in notes]
+    return normalise(mix(*bells, offsets=[seconds(0.11 * i) for i in range(len(notes))]), 0.24)
+
+
+def duck_squeak():
+    # A squeaky toy: the pitch rises and falls with a little wobble.
+    return normalise(tone(0.26, lambda t: 900 + 900 * math.sin(math.pi * t / 0.26) + 30 * math.sin(2 * math.pi * 28 * t),
+                          attack=0.01, decay_rate=5, partials=((1, 1.0), (2, 0.15))), 0.22)
+
+
+def lamp_click():
+    return normalise(mix(tone(0.03, lambda t: 2200, attack=0.001, decay_rate=120),
+                         tone(0.08, lambda t: 900, attack=0.001, decay_rate=60), offsets=[0, seconds(0.02)]), 0.22)
+
+
+def jar_clink():
+    # A glass jar: a bright clink with a ringing overtone.
+    return normalise(tone(0.3, lambda t: 1760, attack=0.002, decay_rate=14, partials=((1, 1.0), (2.7, 0.3))), 0.22)
+
+
+def cookie_rattle():
+    clicks = [tone(0.05, lambda t, f=f: f, attack=0.001, decay_rate=60) for f in (900, 1100, 800, 1000)]
+    return normalise(mix(*clicks, offsets=[0, seconds(0.04), seconds(0.09), seconds(0.12)]), 0.22)
+
+
+def soft_thud():
+    # Bread on wood: a soft, low thud.
+    thud = tone(0.16, lambda t: 170 - 60 * t, wave_fn=triangle, attack=0.004, decay_rate=24)
+    return normalise(mix(thud, [0.3 * s for s in shaped(noise(0.1, 50, 800), 0.004, 30)]), 0.30)
+
+
+def orange_bop():
+    return normalise(tone(0.14, lambda t: 480 - 700 * t, attack=0.003, decay_rate=22, partials=((1, 1.0), (2, 0.1))), 0.30)
+
+
+def spoon_tok():
+    return normalise(knock(520, 0.1, 40), 0.28)
+
+
+def whisk_ting():
+    tings = [tone(0.25, lambda t, f=f: f, attack=0.002, decay_rate=16, partials=((1, 1.0), (3.1, 0.2)))
+             for f in (2093.0, 2637.0)]
+    return normalise(mix(*tings, offsets=[0, seconds(0.06)]), 0.2)
 
 
 GAME_SOUNDS = {
@@ -219,6 +360,26 @@ GAME_SOUNDS = {
     "Shared/Music.wav": music,
     "Shared/DoorOpen.wav": door_open,
     "Shared/DoorClose.wav": door_close,
+    "Shared/CupboardOpen.wav": cupboard_open,
+    "Shared/CupboardClose.wav": cupboard_close,
+    "KitchenScene/FridgeOpen.wav": fridge_open,
+    "KitchenScene/FridgeClose.wav": fridge_close,
+    "KitchenScene/DrawerOpen.wav": drawer_open,
+    "KitchenScene/DrawerClose.wav": drawer_close,
+    "KitchenScene/BasketRustle.wav": basket_rustle,
+    "KitchenScene/CrateKnock.wav": crate_knock,
+    "KitchenScene/KnobClick.wav": knob_click,
+    "KitchenScene/KettleSteam.wav": kettle_steam,
+    "KitchenScene/TowelFlap.wav": towel_flap,
+    "KitchenScene/RadioTune.wav": radio_tune,
+    "KitchenScene/DuckSqueak.wav": duck_squeak,
+    "KitchenScene/LampClick.wav": lamp_click,
+    "KitchenScene/JarClink.wav": jar_clink,
+    "KitchenScene/CookieRattle.wav": cookie_rattle,
+    "KitchenScene/BreadThud.wav": soft_thud,
+    "KitchenScene/OrangeBop.wav": orange_bop,
+    "KitchenScene/SpoonTok.wav": spoon_tok,
+    "KitchenScene/WhiskTing.wav": whisk_ting,
 }
 
 # The demo scenes are test data; their sound lives with them.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "objects/ThreadRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -28,7 +27,6 @@ void HangingThread::describe(Fields<HangingThread>& f) {
   f.field("gravity", &HangingThread::gravity);
   f.field("keptSpeedPerSecond", &HangingThread::keptSpeedPerSecond);
   f.field("iterations", &HangingThread::iterations);
-  f.field("isLyingOnLowerEnd", &HangingThread::isLyingOnLowerEnd);
   f.state("segmentLength", &HangingThread::segmentLength);
 }
 
@@ -86,11 +84,10 @@ void HangingThread::step() {
     before_[i] = now_[i];
     now_[i] += moved + fall;
   }
-  const float floorY = isLyingOnLowerEnd ? std::min(now_.front().y, now_.back().y) : -std::numeric_limits<float>::infinity();
-  for (int pass = 0; pass < iterations; ++pass) holdLength(floorY);
+  for (int pass = 0; pass < iterations; ++pass) holdLength();
 }
 
-void HangingThread::holdLength(float floorY) {
+void HangingThread::holdLength() {
   const size_t last = now_.size() - 1;
   for (size_t i = 0; i < last; ++i) {
     Vec2& a = now_[i];
@@ -108,7 +105,6 @@ void HangingThread::holdLength(float floorY) {
       b -= correction * 0.5f;
     }
   }
-  for (size_t i = 1; i < last; ++i) now_[i].y = std::max(now_[i].y, floorY);
 }
 
 void HangingThread::writeBack() {

@@ -2,8 +2,7 @@
 // Lets the middle points of a thread hang and swing like a string: each is a small weight under
 // gravity, held to its neighbours by the string's length, while the two ends go wherever they
 // are put. The string is a little longer than the distance between its ends when it first
-// hangs, so at rest it sags; pulled further it goes taut. It lies on the height of its lower end
-// rather than hanging through the floor a toy stands on.
+// hangs, so at rest it sags; pulled further it goes taut.
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -33,7 +32,6 @@ class HangingThread : public Component {
   float keptSpeedPerSecond = 0.2f;
   // Passes over the segments in each step: more keep the length truer.
   int iterations = 12;
-  bool isLyingOnLowerEnd = true;
 
   // Run time.
   float segmentLength = 0;
@@ -47,7 +45,7 @@ class HangingThread : public Component {
  private:
   bool gatherPoints();
   void step();
-  void holdLength(float floorY);
+  void holdLength();
   void writeBack();
 
   std::vector<Transform*> points_;

@@ -59,6 +59,7 @@ void LockerObject::onEnable() {
 }
 
 void LockerObject::onDisable() {
+  if (holdingCamera_) OnTouchEnded();
   if (!listening_) return;
   MainScript::OnMouseDown.unsubscribe(*this, &LockerObject::OnTouchBegin);
   MainScript::OnMouseEnded.unsubscribe(*this, &LockerObject::OnTouchEnded);
@@ -113,7 +114,7 @@ void LockerObject::touchBeganSwinging(Vec3 w) {
   if (!own || !containsOnScreenPlane(own->bounds(), {w.x, w.y, 0.0f})) return;
   // Only a touch on the door holds the camera: a swing door anywhere in a wide room must not
   // keep every other touch from panning it.
-  CameraController::stop = true;
+  holdCamera();
   if (stop) return;
   stop = true;
   if (currentState == lockerState::close) {
@@ -129,20 +130,31 @@ void LockerObject::touchBeganOnPictures(Vec3 w) {
   const Vec3 tapped{w.x, w.y, 0.0f};
   if (currentState == lockerState::open) {
     if (!containsOnScreenPlane(openStateBound, tapped)) return;
-    CameraController::stop = true;
+    holdCamera();
     Log::info("Closing");
     currentState = lockerState::close;
     CloseTheLocker();
   } else {
     if (!containsOnScreenPlane(closeStateBound, tapped)) return;
-    CameraController::stop = true;
+    holdCamera();
     Log::info("Opening");
     currentState = lockerState::open;
     OpenTheLocker();
   }
 }
 
-void LockerObject::OnTouchEnded() { CameraController::stop = false; }
+void LockerObject::holdCamera() {
+  CameraController::stop = true;
+  holdingCamera_ = true;
+}
+
+// The locker lets go of the hold it took for this touch, and of no other: the drag controller
+// keeps the camera held until it has settled what it carried.
+void LockerObject::OnTouchEnded() {
+  if (!holdingCamera_) return;
+  holdingCamera_ = false;
+  CameraController::stop = false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Opening and closing

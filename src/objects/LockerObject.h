@@ -68,8 +68,10 @@ class LockerObject : public Component {
   void touchBeganSwinging(Vec3 world);
   void touchBeganOnPictures(Vec3 world);
   Bounds tapAreaOf(const GameObject* image) const;
+  void holdCamera();
 
   bool listening_ = false;
+  bool holdingCamera_ = false;
   TweenHandle swing_;
 };
 

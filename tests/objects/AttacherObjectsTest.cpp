@@ -62,15 +62,17 @@ TEST_F(Attachers, TheThreadRunsFromTheHookToTheKnotAndSagsBetweenThemLikeAString
   EXPECT_EQ(line().startColor, (Color{0.8f, 0.2f, 0.2f, 1.0f})) << "opaque";
   EXPECT_FLOAT_EQ(line().startWidth, 0.04f);
   EXPECT_FLOAT_EQ(line().endWidth, 0.04f);
-  // Below the straight line from hook to knot, and never lower than the knot it hangs toward.
+  // Below the straight line from hook to knot, as long as it was when it first hung.
   const Vec3 middle = line().position(4);
   const float chordY = knot().y * (middle.x / knot().x);
   EXPECT_LT(middle.y, chordY - 0.1f);
-  EXPECT_GE(middle.y, knot().y - 1e-4f);
-  // Hung before the first frame it is seen: it does not swing at rest.
+  float length = 0;
+  for (int i = 1; i < line().positionCount(); ++i) length += glm::distance(line().position(i - 1), line().position(i));
+  EXPECT_NEAR(length, 1.15f * glm::length(knot()), 0.02f);
+  // Hung before the first frame it is seen: at rest it moves by less than a pixel.
   const Vec3 before = line().position(3);
   wait(0.5f);
-  EXPECT_NEAR(glm::distance(before, line().position(3)), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(before, line().position(3)), 0.0f, 0.01f);
 }
 
 TEST_F(Attachers, TheThreadFollowsADragEveryFrameAndTheToyGlidesBackWhenLetGoAwayFromItsBox) {

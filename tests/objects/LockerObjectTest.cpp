@@ -116,6 +116,16 @@ TEST_F(Lockers, OnlyATouchOnASwingDoorHoldsTheCamera) {
   EXPECT_TRUE(CameraController::stop) << "held while the finger is on the door";
   release();
   EXPECT_FALSE(CameraController::stop);
+
+  // The end of a touch elsewhere leaves the hold to whoever took it: the drag controller keeps
+  // it until it has settled the apple, 0.05 s after the finger lifts.
+  wait(1.5f);
+  press({-4, -2, 0});
+  EXPECT_TRUE(CameraController::stop);
+  release();
+  EXPECT_TRUE(CameraController::stop);
+  settle();
+  EXPECT_FALSE(CameraController::stop);
 }
 
 TEST_F(Lockers, HiddenRegionsVanishWhenClosingStartsAndComeBackWhenOpeningHasFinished) {

@@ -10,7 +10,8 @@
 namespace mh::test {
 namespace {
 
-const Vec3 kMeat{-4.1f, 1.04f, 0.0f};
+// On the meat's drawing, a little above where it stands on the counter.
+const Vec3 kMeat{-3.25f, 0.92f, 0.0f};
 
 class HeldMeat : public InteractionTest {
  protected:

@@ -12,18 +12,23 @@
 namespace mh::test {
 namespace {
 
-const Vec3 kMeat{-4.1f, 1.04f, 0.0f};
-const Vec3 kCheese{-5.4f, 1.04f, 0.0f};
-const Vec3 kBread{-6.7f, 1.02f, 0.0f};
-const Vec3 kApple{2.25f, 0.82f, 0.0f};
-// Inside the pan's area, nearer its second point (-0.41, 1.1) than its first (-1.01, 1.1).
-const Vec3 kInThePan{-0.5f, 1.12f, 0.0f};
-// Between the pot's area (right edge -1.44) and the pan's (left edge -1.37): both around it.
-const Vec3 kBetweenPotAndPan{-1.405f, 1.2f, 0.0f};
-// The kitchen sorts by height from y = 4 (half its background); the floor strips are at
-// -1.55, -2.15 and -2.75 and the depth scale goes from 0.8 at y 0 to 1 at y -3.
-constexpr int kFloorBackOrder = 555;
-constexpr float kFloorBackScale = 0.8f + 0.2f * 1.55f / 3.0f;
+// Where the food rests on the counter and the plate: each stands on the bottom of its drawing.
+const Vec3 kMeat{-3.25f, 0.62f, 0.0f};
+const Vec3 kCheese{-4.55f, 0.62f, 0.0f};
+const Vec3 kBread{-5.85f, 0.62f, 0.0f};
+const Vec3 kApple{2.95f, 0.34f, 0.0f};
+// The finger takes a thing a little above where it stands, on its drawing; moving the finger by
+// d moves the thing by d.
+const Vec3 kGrip{0.0f, 0.3f, 0.0f};
+// Inside the pan's area, nearer its second point (0.69, 0.99) than its first (0.09, 0.99).
+const Vec3 kInThePan{0.6f, 1.0f, 0.0f};
+// Between the pot's area (right edge -0.34) and the pan's (left edge -0.27): both around it.
+const Vec3 kBetweenPotAndPan{-0.305f, 1.2f, 0.0f};
+// The kitchen sorts by height from y = 4 (half its background); the floor strips are centred
+// at -1.575, -2.125 and -2.7 and the depth scale goes from 0.8 at y 0 to 1 at y -3.
+constexpr float kFloorBackY = -1.575f;
+constexpr int kFloorBackOrder = 557;
+constexpr float kFloorBackScale = 0.8f + 0.2f * 1.575f / 3.0f;
 
 bool logged(const std::string& line) {
   const auto& lines = Log::captured();
@@ -41,10 +46,11 @@ class KitchenRelease : public InteractionTest {
     Log::clear();
   }
   static const SpriteRenderer& sprite(GameObject& o) { return *o.getComponent<SpriteRenderer>(); }
-  void showRightSide() { object("Main Camera").transform().setPosition({5.1875f, 0, -10}); }
+  // From the vegetable basket on the left to the plates on the table.
+  void showBasketAndTable() { object("Main Camera").transform().setPosition({-1.85f, 0, -10}); }
   // Drags and returns the clock time of the release frame.
   double dropAt(Vec3 from, Vec3 to) {
-    drag(from, to);
+    drag(from + kGrip, to + kGrip);
     return now();
   }
 
@@ -92,7 +98,7 @@ TEST_F(KitchenRelease, AFullAreaIsSkippedForTheNextOneAroundThenForTheGround) {
   GameObject& cheese = object("Kitchen/Cupboard/Point2/Cheese");
   GameObject& bread = object("Kitchen/Cupboard/Point1/Bread");
   GameObject& apple = object("Kitchen/Table/Plate/Point1/Apple");
-  dropAt(kCheese, {-2.08f, 1.5f, 0});  // fills the pot's only point
+  dropAt(kCheese, {-0.98f, 1.5f, 0});  // fills the pot's only point
   settle();
   ASSERT_EQ(cheese.transform().parent(), &object("Kitchen/Cooker/Pot/Point1").transform());
 
@@ -110,28 +116,28 @@ TEST_F(KitchenRelease, AFullAreaIsSkippedForTheNextOneAroundThenForTheGround) {
     settle();
     EXPECT_EQ(c.item->transform().parent(), c.expectedParent) << c.item->name();
   }
-  EXPECT_NEAR(apple.transform().position().y, -1.55f, 1e-4f) << "fell onto the back floor strip";
+  EXPECT_NEAR(apple.transform().position().y, kFloorBackY, 1e-4f) << "fell onto the back floor strip";
   EXPECT_EQ(sprite(apple).sortingOrder(), kFloorBackOrder);
 }
 
 TEST_F(KitchenRelease, TheBasketHasNoPointsAndKeepsTheObjectWhereItWasDropped) {
-  showRightSide();
+  showBasketAndTable();
   PlacedRecorder& basket = recordPlacements("Kitchen/Basket");
   GameObject& apple = object("Kitchen/Table/Plate/Point1/Apple");
-  const Vec3 spot{7.9f, -1.9f, 0};
+  const Vec3 spot{-6.4f, -1.8f, 0};
   dropAt(kApple, spot);
   settle();
   EXPECT_EQ(apple.transform().parent(), &object("Kitchen/Basket").transform());
   EXPECT_NEAR(apple.transform().position().x, spot.x, 1e-3f);
   EXPECT_NEAR(apple.transform().position().y, spot.y, 1e-3f);
   EXPECT_EQ(apple.transform().localScale(), Vec3(1));
-  EXPECT_EQ(sprite(apple).sortingOrder(), 601);
+  EXPECT_EQ(sprite(apple).sortingOrder(), 677) << "just in front of the basket (676)";
   EXPECT_TRUE(basket.arrivals.empty()) << "the placed event belongs to points";
 }
 
 TEST_F(KitchenRelease, DroppedAboveThePanTheMeatFindsItStraightBelow) {
   PlacedRecorder& pan = recordPlacements("Kitchen/Cooker/Pan");
-  const double released = dropAt(kMeat, {-0.5f, 2.3f, 0});
+  const double released = dropAt(kMeat, {0.6f, 2.3f, 0});
   settle();
   EXPECT_TRUE(logged("We raycasted and get an area with points or nor.."));
   EXPECT_FALSE(logged("Object is dragged inside an area"));
@@ -143,20 +149,20 @@ TEST_F(KitchenRelease, DroppedAboveThePanTheMeatFindsItStraightBelow) {
 }
 
 TEST_F(KitchenRelease, DroppedAboveTheBasketAnObjectFallsIntoItOntoItsHeight) {
-  showRightSide();
+  showBasketAndTable();
   GameObject& apple = object("Kitchen/Table/Plate/Point1/Apple");
-  dropAt(kApple, {7.9f, 0.3f, 0});
+  dropAt(kApple, {-6.9f, 0.3f, 0});
   wait(0.3f);
   EXPECT_GT(apple.transform().position().y, -1.9f) << "still falling";
   settle();
   EXPECT_EQ(apple.transform().parent(), &object("Kitchen/Basket").transform());
-  EXPECT_NEAR(apple.transform().position().x, 7.9f, 1e-3f);
-  EXPECT_NEAR(apple.transform().position().y, -2.0f, 1e-4f) << "the basket's own height";
-  EXPECT_EQ(sprite(apple).sortingOrder(), 601);
+  EXPECT_NEAR(apple.transform().position().x, -6.9f, 1e-3f);
+  EXPECT_NEAR(apple.transform().position().y, -2.05f, 1e-4f) << "the basket's own height";
+  EXPECT_EQ(sprite(apple).sortingOrder(), 677);
 }
 
 TEST_F(KitchenRelease, OnTheFloorAnObjectStaysAndSortsByItsHeight) {
-  const Vec3 onTheBackStrip{-6.0f, -1.55f, 0};
+  const Vec3 onTheBackStrip{-3.5f, kFloorBackY, 0};
   dropAt(kMeat, onTheBackStrip);
   settle();
   EXPECT_EQ(meat->transform().parent(), nullptr);
@@ -168,13 +174,13 @@ TEST_F(KitchenRelease, OnTheFloorAnObjectStaysAndSortsByItsHeight) {
 }
 
 TEST_F(KitchenRelease, DroppedInMidAirAnObjectFallsToTheFloorStripBelowInHalfASecond) {
-  dropAt(kMeat, {-6.0f, 0.0f, 0});
+  dropAt(kMeat, {-3.5f, 0.0f, 0});
   wait(0.05f + 0.25f);
   const float halfway = meat->transform().position().y;
   EXPECT_LT(halfway, 0.0f);
-  EXPECT_GT(halfway, -1.55f);
+  EXPECT_GT(halfway, kFloorBackY);
   wait(0.3f);
-  EXPECT_NEAR(meat->transform().position().y, -1.55f, 1e-4f);
+  EXPECT_NEAR(meat->transform().position().y, kFloorBackY, 1e-4f);
   EXPECT_EQ(sprite(*meat).sortingOrder(), kFloorBackOrder);
   EXPECT_NEAR(meat->transform().localScale().x, kFloorBackScale, 1e-4f);
   EXPECT_EQ(meat->transform().parent(), nullptr);
@@ -182,10 +188,10 @@ TEST_F(KitchenRelease, DroppedInMidAirAnObjectFallsToTheFloorStripBelowInHalfASe
 
 TEST_F(KitchenRelease, DroppedWhereNothingTakesItTheObjectGoesBackToItsStart) {
   // Held by its top edge and let go at the bottom of the view, the meat ends below the front
-  // floor strip (bottom -2.9) with nothing under it or around it.
+  // floor strip (bottom -3, the view's) with nothing under it or around it.
   Transform& start = object("Kitchen/Cupboard/Point3").transform();
-  const Vec3 grip = kMeat + Vec3(0, 0.3f, 0);
-  dropAt(grip, {-6.0f, -2.95f, 0});
+  const Vec3 topEdge = kMeat + Vec3(0, 0.55f, 0);
+  drag(topEdge, {-4.0f, -2.85f, 0});
   EXPECT_NEAR(ItemMover::previousPosition.y, kMeat.y, 1e-4f);
   settle();
   EXPECT_EQ(meat->transform().parent(), &start);
@@ -198,7 +204,7 @@ TEST_F(KitchenRelease, DroppedWhereNothingTakesItTheObjectGoesBackToItsStart) {
 TEST_F(KitchenRelease, TappingAPlacedObjectPutsItBackOnItsOwnPointWithANewPlacedEvent) {
   PlacedRecorder& cupboard = recordPlacements("Kitchen/Cupboard");
   Transform& point = object("Kitchen/Cupboard/Point3").transform();
-  press(kMeat);
+  press(kMeat + kGrip);
   release();
   settle();
   EXPECT_EQ(meat->transform().parent(), &point);

@@ -16,9 +16,12 @@
 namespace mh::test {
 namespace {
 
-const Vec3 kMeat{-4.1f, 1.04f, 0.0f};
-const Vec3 kBread{-6.7f, 1.02f, 0.0f};
-const Vec3 kInThePan{-0.5f, 1.12f, 0.0f};
+// Where the meat and the bread stand on the counter (each on the bottom of its drawing), a
+// spot on their drawings a little above that, and a spot in the pan nearer its second point.
+const Vec3 kMeat{-3.25f, 0.62f, 0.0f};
+const Vec3 kBread{-5.85f, 0.62f, 0.0f};
+const Vec3 kGrip{0.0f, 0.3f, 0.0f};
+const Vec3 kInThePan{0.6f, 1.0f, 0.0f};
 
 void expectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -45,7 +48,7 @@ TEST_F(KitchenDrag, PickingUpTheMeatLiftsItOffItsPointIntoTheDragLayer) {
   AudioSystem& audio = world.service<AudioSystem>();
   const size_t voicesBefore = audio.voiceCount();
 
-  press(kMeat + Vec3(0.2f, -0.1f, 0));
+  press(kMeat + kGrip + Vec3(0.2f, -0.1f, 0));
 
   EXPECT_EQ(ItemMover::selectedItem.get(), &m);
   EXPECT_EQ(m.transform().parent(), nullptr);
@@ -61,21 +64,38 @@ TEST_F(KitchenDrag, PickingUpTheMeatLiftsItOffItsPointIntoTheDragLayer) {
 }
 
 TEST_F(KitchenDrag, OfTwoObjectsUnderTheFingerTheTopDrawnOneIsTaken) {
-  // Carrot (order 601) and tomato (602) overlap in the basket between x 7.6 and 7.7.
-  object("Main Camera").transform().setPosition({5.1875f, 0, -10});
+  // The carrot's tip (order 677) lies under the tomato's left side (678) in the basket.
+  object("Main Camera").transform().setPosition({-5.1875f, 0, -10});
   GameObject& carrot = object("Kitchen/Basket/Carrot");
   GameObject& tomato = object("Kitchen/Basket/Tomato");
-  press({7.65f, -1.6f, 0});
+  const Vec3 whereBothAre{-6.9f, -1.86f, 0};
+  press(whereBothAre);
   EXPECT_EQ(ItemMover::selectedItem.get(), &tomato);
   release();
   settle();
   carrot.getComponent<SpriteRenderer>()->setSortingOrder(700);
-  press({7.65f, -1.6f, 0});
+  press(whereBothAre);
   EXPECT_EQ(ItemMover::selectedItem.get(), &carrot);
 }
 
+TEST_F(KitchenDrag, APressOnThePictureOfAThingLiftsThatThing) {
+  // Outlines that follow the drawings: the broccoli's box once reached over the tomato.
+  object("Main Camera").transform().setPosition({-5.1875f, 0, -10});
+  for (const char* name : {"Carrot", "Tomato", "Broccoli"}) {
+    SCOPED_TRACE(name);
+    resetInteractionStatics();
+    loadKitchen();
+    object("Main Camera").transform().setPosition({-5.1875f, 0, -10});
+    GameObject& thing = object(std::string("Kitchen/Basket/") + name);
+    const Bounds drawn = thing.getComponent<SpriteRenderer>()->bounds();
+    press(drawn.center);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &thing);
+    release();
+  }
+}
+
 TEST_F(KitchenDrag, TheHeldObjectFollowsTheFingerWithoutAJump) {
-  const Vec3 grip = kMeat + Vec3(0.3f, -0.2f, 0);
+  const Vec3 grip = kMeat + Vec3(0.3f, 0.2f, 0);
   press(grip);
   expectNear(meat().transform().position(), kMeat);
   for (const Vec3 step : {Vec3(1.5f, 0.5f, 0), Vec3(3.0f, -0.4f, 0), Vec3(4.2f, -2.0f, 0)}) {
@@ -89,22 +109,22 @@ TEST_F(KitchenDrag, TheHeldObjectScalesWithItsHeightAsItIsCarried) {
   struct Case {
     float y, scale;
   } cases[] = {{2.0f, 0.8f}, {0.0f, 0.8f}, {-0.75f, 0.85f}, {-1.5f, 0.9f}, {-2.7f, 0.98f}, {-1.2f, 0.88f}};
-  press(kMeat);
+  press(kMeat + kGrip);
   for (const Case& c : cases) {
-    moveTo({-3.0f, c.y, 0});
+    moveTo(Vec3(-3.0f, c.y, 0) + kGrip);
     EXPECT_NEAR(meat().transform().localScale().x, c.scale, 1e-3f) << "at y " << c.y;
     EXPECT_EQ(meat().transform().localScale().x, meat().transform().localScale().y);
   }
 }
 
 TEST_F(KitchenDrag, DraggingPastTheTopOfTheWindowStopsAtTheScenesHalfHeight) {
-  press(kMeat);
+  press(kMeat + kGrip);
   moveScreen({500.0f, 1200.0f});  // the window keeps reporting a captured pointer beyond its edge
   EXPECT_FLOAT_EQ(meat().transform().position().y, 4.0f) << "camera y + half the background's height";
 }
 
 TEST_F(KitchenDrag, TheReleaseIsHandledFiftyMillisecondsAfterTheFingerLifts) {
-  drag(kMeat, kInThePan);
+  drag(kMeat + kGrip, kInThePan + kGrip);
   for (int i = 0; i < 4; ++i) world.frame(0.01f);
   EXPECT_EQ(ItemMover::selectedItem.get(), &meat()) << "0.04 s after the release";
   EXPECT_TRUE(CameraController::stop);
@@ -118,27 +138,27 @@ TEST_F(KitchenDrag, TheReleaseIsHandledFiftyMillisecondsAfterTheFingerLifts) {
 }
 
 TEST_F(KitchenDrag, ASecondTouchRightAfterAReleasePicksNothing) {
-  drag(kMeat, kInThePan);
+  drag(kMeat + kGrip, kInThePan + kGrip);
   GameObject& bread = object("Kitchen/Cupboard/Point1/Bread");
-  press(kBread);
+  press(kBread + kGrip);
   EXPECT_NE(ItemMover::selectedItem.get(), &bread);
   EXPECT_EQ(bread.transform().parent(), &object("Kitchen/Cupboard/Point1").transform());
   EXPECT_EQ(spriteOf(bread).sortingLayerName(), "Default");
   release();
   settle();
-  press(kBread);
+  press(kBread + kGrip);
   EXPECT_EQ(ItemMover::selectedItem.get(), &bread) << "once the hold is over the same touch works";
 }
 
 TEST_F(KitchenDrag, AnObjectTakenRightAfterATapOnNothingStaysInTheHand) {
   pressScreen({680, 650});  // the bare wall
   release();
-  press(kMeat);  // within the 0.05 s of the tap's release
+  press(kMeat + kGrip);  // within the 0.05 s of the tap's release
   wait(0.1f);
   EXPECT_EQ(ItemMover::selectedItem.get(), &meat()) << "still held by the finger";
   EXPECT_EQ(meat().transform().parent(), nullptr);
   EXPECT_TRUE(CameraController::stop);
-  moveTo(kInThePan);
+  moveTo(kInThePan + kGrip);
   EXPECT_NEAR(meat().transform().position().x, kInThePan.x, 2e-3f);
   release();
   settle();
@@ -148,10 +168,10 @@ TEST_F(KitchenDrag, AnObjectTakenRightAfterATapOnNothingStaysInTheHand) {
 
 TEST_F(KitchenDrag, DraggingAnObjectNeverPansTheScene) {
   Transform& camera = object("Main Camera").transform();
-  press(kMeat);
+  press(kMeat + kGrip);
   EXPECT_TRUE(CameraController::stop);
   for (float dx : {1.0f, 3.0f, 6.0f}) {
-    moveTo(kMeat + Vec3(dx, 0, 0));
+    moveTo(kMeat + kGrip + Vec3(dx, 0, 0));
     EXPECT_FLOAT_EQ(camera.position().x, 0.0f);
   }
   release();
@@ -168,7 +188,7 @@ TEST_F(KitchenDrag, DraggingAnObjectNeverPansTheScene) {
 TEST_F(KitchenDrag, AFlickFasterThanAFrameLiftsTheObjectUnderTheFingerInsteadOfPanning) {
   Transform& camera = object("Main Camera").transform();
   // The press and the first moves reach the game between two frames.
-  pointer = screenOf(kMeat);
+  pointer = screenOf(kMeat + kGrip);
   world.input().pushPointerDown(pointer);
   for (float dx : {60.0f, 180.0f, 400.0f}) world.input().pushPointerMove(pointer + Vec2(dx, 0));
   world.frame(kFrame);

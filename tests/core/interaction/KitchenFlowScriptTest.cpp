@@ -80,8 +80,10 @@ TEST_F(KitchenFlowScript, TheMeatEndsInThePanDrawnInFrontOfIt) {
   const PixelImage before = picture("before.png");
   const PixelImage after = picture("after.png");
   ASSERT_EQ(after.width, 1360);
-  const Vec2 onCupboard = kitchenScreen(-4.1f, 1.04f);
-  const Vec2 inPan = kitchenScreen(-0.41f, 1.1f);
+  // The middle of the meat's drawing, 0.285 above where it stands: on the cupboard's third
+  // point, then on the pan's second.
+  const Vec2 onCupboard = kitchenScreen(-3.25f, 0.905f);
+  const Vec2 inPan = kitchenScreen(0.69f, 1.275f);
   // Points inside the flat pink of the meat, clear of its highlight stripes.
   for (const Vec2 offset : {Vec2(0, 0), Vec2(10, -8), Vec2(-20, 0), Vec2(0, -15)}) {
     const Rgba8 meatBefore = before.atCanvas(onCupboard.x + offset.x, onCupboard.y + offset.y);
