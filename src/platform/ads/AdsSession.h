@@ -22,11 +22,13 @@ class AdsSession {
   AdsSession(const AdsSession&) = delete;
   AdsSession& operator=(const AdsSession&) = delete;
 
+  // The SDK behind the port, and where it leaves its events.
   AdsBackend& backend() { return *backend_; }
   AdEventInbox& inbox() { return inbox_; }
 
   // A new token for an initialize call; the callback runs once its answer is handed over.
   std::uint64_t awaitInitialization(std::function<void()> onComplete);
+  // An id no ad of this session has had.
   AdId newAdId() { return nextAdId_++; }
   // Events for `id` go to `handle` while it lives and until the ad is forgotten.
   void track(AdId id, std::weak_ptr<AdHandle> handle);
