@@ -59,7 +59,7 @@ std::string roomText(int count) {
     {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
      "components": [{"type": "Camera", "orthographicSize": 3}, {"type": "CameraController"}]},
     {"name": "GameController", "components": [{"type": "MainScript", "bgTransform": "Room/Background"},
-      {"type": "ItemMover", "interactableLayer": 256}, {"type": "SoundManager"}]},
+      {"type": "ItemMover", "interactableLayer": ["InteractableObject"]}, {"type": "SoundManager"}]},
     {"name": "Room", "children": [)" +
          objects + "]}]}";
 }
