@@ -217,6 +217,14 @@ Routine StateSaverAndLoader::LoadTheState(MyLevelData record) {
   refreshPlacedObjects();
 }
 
+bool StateSaverAndLoader::restoreNow() {
+  std::optional<MyLevelData> record = readUsableRecord();
+  if (!record) return false;
+  apply(*record);
+  refreshPlacedObjects();
+  return true;
+}
+
 void StateSaverAndLoader::apply(const MyLevelData& record) {
   applyParentLinks(entries(record.arrayOfStructure));
   if (myCamera) {

@@ -53,8 +53,12 @@ class StateSaverAndLoader : public Component {
   // written, which leaves the previous file as it was.
   bool SaveTheState();
 
-  // The record of the room as it stands, without touching the file (tests, tools).
+  // The record of the room as it stands, without touching the file (tests, benchmarks); it
+  // closes the bar and locks the lockers first, as saving does.
   MyLevelData recordTheState();
+  // Reads the save file and applies it at once, without the wait (benchmarks, tools); false when
+  // there is no record the room can use.
+  bool restoreNow();
 
  private:
   Routine LoadTheState(MyLevelData record);
