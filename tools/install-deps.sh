@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev libglm-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool
+  vorbis-tools
 )
 missing=()
 for p in "${packages[@]}"; do

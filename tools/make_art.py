@@ -14,11 +14,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
+import animals  # noqa: E402
+import cropfield  # noqa: E402
 import mainmenu  # noqa: E402
 import shell  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell]
+MODULES = [mainmenu, shell, animals, cropfield]
 
 
 def main():

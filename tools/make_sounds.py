@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Synthesises Meadow House's soft sounds as small WAV files (mono, 16-bit, 22.05 kHz).
+"""Synthesises Meadow House's soft sounds as small WAV files (mono, 16-bit, 22.05 kHz), and its
+music loops as Ogg Vorbis.
 
 Every sound is built from sine and triangle tones with gentle envelopes: a few milliseconds of
 fade-in, a smooth decay and a fade to exact silence at the end, so nothing clicks. Peaks stay low
@@ -10,8 +11,9 @@ Regenerate everything after changing a recipe:
     python3 tools/make_sounds.py            # writes assets/sounds/... and tests/data/audio/...
     python3 tools/make_sounds.py --out DIR  # writes the game's sounds under DIR instead
 
-Only the Python standard library is used, and the output is deterministic (seeded noise), so
-running the script twice gives byte-identical files. A designer may replace any file by hand;
+Only the Python standard library is used, plus vorbis-tools' oggenc for the music, and the
+output is deterministic (seeded noise, a fixed Ogg stream serial), so running the script twice
+gives byte-identical files. A designer may replace any file by hand;
 the game reads whatever WAV or OGG sits at the same resource path.
 """
 
@@ -351,6 +353,285 @@ def whisk_ting():
     return normalise(mix(*tings, offsets=[0, seconds(0.06)]), 0.2)
 
 
+# --- the farm ------------------------------------------------------------------------------
+
+def noise_burst(length, cutoff, decay_rate, seed, attack=0.004, peak=0.3):
+    """Soft filtered noise that fades out: rustles, pats and splashes are made of it."""
+    rng = random.Random(seed)
+    n = seconds(length)
+    raw = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], cutoff), cutoff * 1.2)
+    return normalise([s * envelope(i, n, attack, decay_rate) for i, s in enumerate(raw)], peak)
+
+
+def rustle(length, cutoff, grains, seed, peak=0.26):
+    """Dry leaves, straw or husks: many tiny crackles inside a soft breath of noise."""
+    rng = random.Random(seed)
+    n = seconds(length)
+    out = noise_burst(length, cutoff * 0.6, 6.0, seed + 1, attack=0.02, peak=0.4)
+    for _ in range(grains):
+        at, size = rng.randrange(n - 400), rng.uniform(0.3, 1.0)
+        grain = rng.randrange(60, 300)
+        for j in range(grain):
+            out[at + j] += size * math.sin(math.pi * j / grain) * rng.uniform(-1, 1)
+    shaped = [s * envelope(i, n, 0.02, 3.0) for i, s in enumerate(low_pass(out, cutoff))]
+    return normalise(shaped, peak)
+
+
+def thud(freq=110, length=0.22, peak=0.32):
+    """Something soft landing: a low sine that drops, with a puff of low noise."""
+    body = tone(length, lambda t: freq * (1 - 0.5 * t / length), decay_rate=18)
+    puff = noise_burst(0.08, 700, 40, 3, peak=1.0)
+    return normalise(mix(body, [0.35 * s for s in puff]), peak)
+
+
+def hollow_knock(freq, count=2, gap=0.11, peak=0.3):
+    """Hollow knocks (a pumpkin, a crate): short tocks with a quiet fifth above."""
+    one = tone(0.12, lambda t: freq * (1 - 0.3 * t), decay_rate=32, partials=((1, 1.0), (1.5, 0.25), (2.4, 0.1)))
+    return normalise(mix(*([one] * count), offsets=[seconds(gap * i) for i in range(count)]), peak)
+
+
+def ting(freq, length=0.6, peak=0.24):
+    """A small metal ring (a watering can, a bucket): inharmonic partials that ring out."""
+    return normalise(tone(length, lambda t: freq, attack=0.002, decay_rate=7,
+                          partials=((1, 1.0), (2.76, 0.35), (5.4, 0.12))), peak)
+
+
+def clonk(peak=0.3):
+    # A wheelbarrow's tray: a low metal "clonk" with a short rattle.
+    body = tone(0.35, lambda t: 190, attack=0.002, decay_rate=12, partials=((1, 1.0), (2.3, 0.5), (3.9, 0.2)))
+    rattle = noise_burst(0.12, 2400, 30, 9, peak=1.0)
+    return normalise(mix(body, [0.25 * s for s in rattle]), peak)
+
+
+def plop(peak=0.3):
+    # A carrot coming out of the soil: a round "plop" that rises, then a pat of earth.
+    up = tone(0.14, lambda t: 260 + 1500 * t, attack=0.003, decay_rate=20)
+    earth = noise_burst(0.12, 900, 30, 4, peak=1.0)
+    return normalise(mix(up, [0.3 * s for s in earth], offsets=[0, seconds(0.05)]), peak)
+
+
+def water_loop():
+    # Sprinkling water: bright soft noise with many droplets; loops seamlessly.
+    rng = random.Random(21)
+    length, fade = seconds(2.0), seconds(0.25)
+    n = length + fade
+    hiss = low_pass([rng.uniform(-1, 1) for _ in range(n)], 3800)
+    drops = [0.0] * n
+    for _ in range(160):
+        at = rng.randrange(n - 800)
+        f = rng.uniform(900, 2400)
+        d = tone(0.03, lambda t, f=f: f * (1 + 8 * t), attack=0.001, decay_rate=80)
+        for j, s in enumerate(d):
+            drops[at + j] += rng.uniform(0.2, 0.6) * s
+    raw = [0.5 * hiss[i] + drops[i] for i in range(n)]
+    return normalise(crossfade_loop(low_pass(raw, 5000), fade), 0.2)
+
+
+def boing(peak=0.28, up=1.0):
+    # A springy hop: a pitch that swings up and wobbles back down.
+    return normalise(tone(0.4, lambda t: 300 + up * 500 * math.sin(min(t, 0.4) * 7.5) * math.exp(-3 * t)
+                          + 40 * math.sin(2 * math.pi * 14 * t), attack=0.004, decay_rate=7), peak)
+
+
+# Animal voices: a buzzing source (harmonics of a moving pitch) shaped by moving vowel formants.
+
+def voice(length, f0_at, formants_at, vibrato=(0, 0), attack=0.03, decay_rate=2.5, harmonics=14, breath=0.0,
+          seed=1):
+    rng = random.Random(seed)
+    n = seconds(length)
+    out = [0.0] * n
+    phase = 0.0
+    depth, rate = vibrato
+    for i in range(n):
+        t = i / RATE
+        f0 = f0_at(t) * (1 + depth * math.sin(2 * math.pi * rate * t))
+        phase += f0 / RATE
+        forms = formants_at(t)
+        s = 0.0
+        for h in range(1, harmonics + 1):
+            fh = f0 * h
+            if fh > RATE / 2.2:
+                break
+            g = sum(a / (1 + ((fh - f) / bw) ** 2) for f, bw, a in forms)
+            s += g * math.sin(2 * math.pi * phase * h) / h ** 0.3
+        if breath:
+            s += breath * rng.uniform(-1, 1)
+        out[i] = s * envelope(i, n, attack, decay_rate)
+    return low_pass(out, 5000)
+
+
+def glide(points):
+    """A pitch or value that moves straight between (time, value) points."""
+    def at(t):
+        for (t0, v0), (t1, v1) in zip(points, points[1:]):
+            if t <= t1:
+                return v0 + (v1 - v0) * (t - t0) / (t1 - t0) if t1 > t0 else v1
+        return points[-1][1]
+    return at
+
+
+def moo(low=1.0):
+    f1, f2 = glide([(0, 320), (0.5, 560), (1.1, 420)]), glide([(0, 760), (0.5, 980), (1.1, 820)])
+    v = voice(1.1, lambda t: low * glide([(0, 118), (0.35, 150), (1.1, 112)])(t),
+              lambda t: [(f1(t), 90, 1.0), (f2(t), 140, 0.5)], vibrato=(0.012, 5), attack=0.08, decay_rate=1.2)
+    return normalise(v, 0.3)
+
+
+def cluck(count=3, seed=2):
+    notes = []
+    rng = random.Random(seed)
+    for k in range(count):
+        f = rng.uniform(340, 420) * (1.25 if k == count - 1 else 1.0)
+        length = 0.09 if k < count - 1 else 0.2
+        notes.append(voice(length, lambda t, f=f: f * (1 - 0.6 * t), lambda t: [(900, 160, 1.0), (1800, 260, 0.5)],
+                           attack=0.006, decay_rate=14 if k < count - 1 else 7, breath=0.05, seed=seed + k))
+    return normalise(mix(*notes, offsets=[seconds(0.13 * k) for k in range(count)]), 0.28)
+
+
+def peep():
+    chirp = lambda: tone(0.09, lambda t: 2600 + 5000 * t, attack=0.004, decay_rate=18)
+    return normalise(mix(chirp(), chirp(), offsets=[0, seconds(0.14)]), 0.22)
+
+
+def crow():
+    parts, at = [], 0.0
+    offsets = []
+    for f, length in ((520, 0.12), (600, 0.12), (640, 0.16), (720, 0.5)):
+        parts.append(voice(length, lambda t, f=f, L=length: f * (1 + 0.15 * math.sin(math.pi * t / L)),
+                           lambda t: [(1100, 220, 1.0), (2300, 320, 0.6)], attack=0.01, decay_rate=2, breath=0.04))
+        offsets.append(seconds(at))
+        at += length + 0.03
+    return normalise(mix(*parts, offsets=offsets), 0.26)
+
+
+def quack():
+    one = lambda: voice(0.2, glide([(0, 300), (0.2, 220)]), lambda t: [(1400, 200, 1.0), (2500, 300, 0.7)],
+                        attack=0.008, decay_rate=8, breath=0.08)
+    return normalise(mix(one(), one(), offsets=[0, seconds(0.24)]), 0.25)
+
+
+def neigh(high=1.0):
+    v = voice(0.9, lambda t: high * glide([(0, 620), (0.2, 880), (0.9, 520)])(t),
+              lambda t: [(1000, 250, 1.0), (2200, 350, 0.5)], vibrato=(0.06, 11), attack=0.03, decay_rate=2.5,
+              breath=0.06)
+    return normalise(v, 0.26)
+
+
+def woof():
+    one = voice(0.18, glide([(0, 210), (0.18, 130)]), lambda t: [(650, 180, 1.0), (1300, 260, 0.4)],
+                attack=0.006, decay_rate=12, breath=0.15)
+    return normalise(one, 0.3)
+
+
+def meow():
+    f1 = glide([(0, 2200), (0.25, 1400), (0.6, 800)])
+    v = voice(0.6, glide([(0, 480), (0.2, 700), (0.6, 430)]), lambda t: [(f1(t), 300, 1.0), (700, 150, 0.5)],
+              attack=0.04, decay_rate=2.5)
+    return normalise(v, 0.25)
+
+
+def oink():
+    one = lambda: voice(0.16, glide([(0, 170), (0.16, 140)]), lambda t: [(600, 120, 1.0), (1500, 200, 0.8)],
+                        attack=0.01, decay_rate=10, breath=0.12)
+    return normalise(mix(one(), one(), offsets=[0, seconds(0.2)]), 0.28)
+
+
+def ribbit():
+    one = lambda: voice(0.12, lambda t: 210 * (1 + 0.3 * math.sin(2 * math.pi * 40 * t)),
+                        lambda t: [(500, 120, 1.0), (1200, 200, 0.6)], attack=0.006, decay_rate=10)
+    return normalise(mix(one(), one(), offsets=[0, seconds(0.16)]), 0.27)
+
+
+def hen_egg():
+    # "Bok bok ba-gawk": the hen's proud song when her egg wobbles.
+    return normalise(mix(cluck(2, 5), cluck(2, 8), offsets=[0, seconds(0.3)]), 0.28)
+
+
+NOTE = {"F#3": 185.0, "G3": 196.0, "A3": 220.0, "B3": 246.94, "C4": 261.63, "D4": 293.66, "E4": 329.63,
+        "F#4": 369.99, "G4": 392.0, "A4": 440.0, "B4": 493.88, "C5": 523.25, "D5": 587.33, "E5": 659.25,
+        "F#5": 739.99, "G5": 783.99, "A5": 880.0}
+CHORDS = {"G": ("G3", "B3", "D4"), "C": ("C4", "E4", "G4"), "D": ("D4", "F#4", "A4"), "Em": ("E4", "G4", "B4")}
+ROOT = {"G": 98.0, "C": 130.81, "D": 146.83, "Em": 164.81}
+
+FARM_A = [("G", [("D5", 1), ("B4", .5), ("G4", .5), ("A4", 1), ("B4", 1)]),
+          ("C", [("C5", 1), ("E5", 1), ("D5", 1), ("C5", 1)]),
+          ("D", [("B4", 1), ("A4", .5), ("B4", .5), ("D5", 1), ("A4", 1)]),
+          ("G", [("G4", 2), ("B4", 1), ("D5", 1)]),
+          ("Em", [("E5", 1), ("D5", .5), ("B4", .5), ("G4", 1), ("B4", 1)]),
+          ("C", [("C5", 1), ("D5", 1), ("E5", 1), ("G5", 1)]),
+          ("D", [("F#5", 1), ("E5", .5), ("D5", .5), ("A4", 1), ("F#4", 1)]),
+          ("G", [("G4", 3), (None, 1)])]
+FARM_B = [("C", [("E5", 2), ("G5", 2)]),
+          ("G", [("D5", 2), ("B4", 2)]),
+          ("D", [("A4", 1), ("B4", 1), ("C5", 1), ("D5", 1)]),
+          ("Em", [("E5", 3), ("D5", 1)]),
+          ("C", [("C5", 2), ("E5", 2)]),
+          ("G", [("D5", 2), ("B4", 1), ("G4", 1)]),
+          ("D", [("A4", 1), ("B4", 1), ("A4", 1), ("F#4", 1)]),
+          ("D", [("A4", 4)])]
+
+
+def farm_music():
+    # The farm's tune: a plucked melody over a walking bass and soft strums, with a whistle in
+    # the second half, 32 bars at 110 beats a minute (about 70 s). Like the house music, notes go
+    # into a circular buffer so the last ones ring into the start and the loop has no seam.
+    beat = 60 / 110
+    form = [(FARM_A, False), (FARM_B, False), (FARM_A, True), (FARM_B, True)]
+    n = seconds(32 * 4 * beat)
+    out = [0.0] * n
+    rng = random.Random(17)
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, s in enumerate(samples):
+            out[(start + i) % n] += gain * s
+
+    pluck = lambda f, length: tone(length, lambda t: f, wave_fn=triangle, attack=0.004, decay_rate=4.5,
+                                   partials=((1, 1.0), (2, 0.3), (3, 0.12)))
+    whistle = lambda f, length: tone(length, lambda t: f * (1 + 0.006 * math.sin(2 * math.pi * 5.5 * t)),
+                                     attack=0.06, decay_rate=1.2)
+    bar_at = 0
+    for section, second_time in form:
+        for chord, melody in section:
+            at = bar_at * 4
+            for b in (0, 2):
+                f = ROOT[chord] * (1.5 if b == 2 else 1.0)
+                put(at + b, tone(beat * 1.8, lambda t, f=f: f, wave_fn=triangle, attack=0.01, decay_rate=2.2), 0.5)
+            for b in (1, 3):
+                for k, name in enumerate(CHORDS[chord]):
+                    put(at + b + 0.02 * k, pluck(NOTE[name], beat * 0.9), 0.16)
+            for b in range(8):
+                shake = noise_burst(0.05, 6000, 60, rng.randrange(1000), peak=1.0)
+                put(at + b * 0.5, shake, 0.025 if b % 2 else 0.04)
+            t = 0.0
+            for name, length in melody:
+                if name:
+                    put(at + t, pluck(NOTE[name], beat * length + 0.6), 0.55)
+                    if second_time:
+                        put(at + t, whistle(NOTE[name] * 2, beat * length * 0.95), 0.14)
+                t += length
+            bar_at += 1
+    return normalise(out, 0.3)
+
+
+def write_ogg(path, samples):
+    """Music is stored as Ogg Vorbis: encoded from a temporary WAV by vorbis-tools' oggenc, with a
+    fixed stream serial so the file comes out the same every time."""
+    import subprocess
+    import tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = Path(tmp) / "music.wav"
+        write_wav(wav, samples)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["oggenc", "--quiet", "-q", "3", "-s", "1", "-o", str(path), str(wav)], check=True)
+    print(f"{path.relative_to(REPO) if path.is_relative_to(REPO) else path}: Ogg Vorbis")
+
+
+MUSIC = {
+    "Farm/Music.ogg": farm_music,
+}
+
+
 GAME_SOUNDS = {
     "Shared/Tap.wav": tap,
     "Shared/Pop.wav": pop,
@@ -380,6 +661,37 @@ GAME_SOUNDS = {
     "KitchenScene/OrangeBop.wav": orange_bop,
     "KitchenScene/SpoonTok.wav": spoon_tok,
     "KitchenScene/WhiskTing.wav": whisk_ting,
+    # The crop field.
+    "CropFieldScene/CarrotPull.wav": plop,
+    "CropFieldScene/SoilPat.wav": lambda: noise_burst(0.16, 800, 26, 12, peak=0.3),
+    "CropFieldScene/AppleTap.wav": lambda: hollow_knock(520, 1, peak=0.26),
+    "CropFieldScene/AppleThud.wav": lambda: thud(150, 0.18),
+    "CropFieldScene/Leaves.wav": lambda: rustle(0.6, 3200, 90, 31),
+    "CropFieldScene/Sprinkle.wav": water_loop,
+    "CropFieldScene/Straw.wav": lambda: rustle(0.45, 2400, 60, 41),
+    "CropFieldScene/Knock.wav": lambda: hollow_knock(170),
+    "CropFieldScene/Thud.wav": thud,
+    "CropFieldScene/Leafy.wav": lambda: rustle(0.28, 3600, 40, 51, peak=0.24),
+    "CropFieldScene/Rustle.wav": lambda: rustle(0.32, 2800, 50, 61, peak=0.24),
+    "CropFieldScene/WoodTap.wav": lambda: hollow_knock(330, 1, peak=0.28),
+    "CropFieldScene/BarrowThunk.wav": clonk,
+    "CropFieldScene/CanTap.wav": lambda: ting(1250),
+    # The animals, heard in every farm scene.
+    "Farm/BunnyHop.wav": lambda: boing(0.24, 0.6),
+    "Farm/Boing.wav": boing,
+    "Farm/Moo.wav": moo,
+    "Farm/CalfMoo.wav": lambda: moo(1.7),
+    "Farm/Cluck.wav": cluck,
+    "Farm/Peep.wav": peep,
+    "Farm/Crow.wav": crow,
+    "Farm/Quack.wav": quack,
+    "Farm/Neigh.wav": neigh,
+    "Farm/FoalNeigh.wav": lambda: neigh(1.35),
+    "Farm/Woof.wav": woof,
+    "Farm/Meow.wav": meow,
+    "Farm/Oink.wav": oink,
+    "Farm/Ribbit.wav": ribbit,
+    "Farm/EggSong.wav": hen_egg,
 }
 
 # The demo scenes are test data; their sound lives with them.
@@ -411,6 +723,8 @@ def main():
     args = parser.parse_args()
     for name, make in GAME_SOUNDS.items():
         write_wav(args.out / name, make())
+    for name, make in MUSIC.items():
+        write_ogg(args.out / name, make())
     for name, make in TEST_SOUNDS.items():
         write_wav(args.tests / name, make())
     for name, make in DEMO_SOUNDS.items():

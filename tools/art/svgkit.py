@@ -81,9 +81,11 @@ def smooth(points, close=True):
 
 
 class Svg:
-    def __init__(self, width, height):
+    def __init__(self, width, height, pivot=None):
         self.width, self.height = width, height
         self.parts = []
+        # Where the object stands, 0..1 from the bottom-left; None keeps the centre.
+        self.pivot = pivot
 
     def raw(self, text):
         self.parts.append(text)
@@ -168,6 +170,12 @@ class Svg:
         path = Path(path)
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(self.text())
+        sidecar = path.with_suffix(".json")
+        if self.pivot:
+            x, y = (round(float(v), 3) for v in self.pivot)
+            sidecar.write_text(f'{{"pivot": [{x}, {y}]}}\n')
+        elif sidecar.exists():
+            sidecar.unlink()
         return path
 
 

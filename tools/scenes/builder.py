@@ -1,0 +1,165 @@
+"""Building blocks of the farm's scene files.
+
+A farm scene is written by a small Python module (one per scene) from these helpers, so the
+rules every scene must keep are kept in one place: things on the floor are scaled and ordered
+by their height as the drag controller and the depth rule would, colliders fit the drawings
+(read from the sprites' own size and pivot), and every carried thing has its tap and placed
+sounds and the areas it may go into."""
+
+import json
+import re
+from pathlib import Path
+
+REPO = Path(__file__).resolve().parents[2]
+SPRITES = REPO / "assets" / "sprites"
+
+# The drag controller's depth scale (Shared/Services): 0.8 at the top of the floor, 1.0 at the
+# bottom of the view.
+BOTTOM_Y = -3.0
+MIN_SCALE, MAX_SCALE = 0.8, 1.0
+# Half the height of every farm background (8 units): the top of the scene for the depth rule.
+HALF_HEIGHT = 4.0
+
+
+def r(v, digits=3):
+    return round(v, digits)
+
+
+def sprite_info(resource):
+    """(width, height) in world units and the pivot (0..1 from the bottom-left) of a sprite."""
+    svg = (SPRITES / (resource + ".svg")).read_text()
+    head = svg[: svg.index(">")]
+    w = float(re.search(r'width="([\d.]+)"', head).group(1)) / 100
+    h = float(re.search(r'height="([\d.]+)"', head).group(1)) / 100
+    pivot = (0.5, 0.5)
+    sidecar = SPRITES / (resource + ".json")
+    if sidecar.exists():
+        pivot = tuple(json.loads(sidecar.read_text()).get("pivot", pivot))
+    return w, h, pivot
+
+
+def depth_scale(y):
+    t = min(max(y / BOTTOM_Y, 0.0), 1.0)
+    return r(MIN_SCALE + (MAX_SCALE - MIN_SCALE) * t)
+
+
+def depth_order(y):
+    return abs(int(HALF_HEIGHT * 100) - int(y * 100))
+
+
+def sprite(resource, order, **fields):
+    c = {"type": "SpriteRenderer", "sprite": resource, "sortingOrder": order}
+    c.update(fields)
+    return c
+
+
+def box(resource, fit=(0.85, 0.85), trigger=False, size=None, offset=None):
+    """A box collider over the drawing: `fit` of the sprite's size, centred on the picture."""
+    w, h, (px, py) = sprite_info(resource)
+    c = {"type": "BoxCollider2D", "size": list(size) if size else [r(w * fit[0]), r(h * fit[1])]}
+    centre = offset if offset else (r((0.5 - px) * w), r((0.5 - py) * h))
+    if any(centre):
+        c["offset"] = list(centre)
+    if trigger:
+        c["isTrigger"] = True
+    return c
+
+
+def obj(name, position=None, components=None, children=None, **extra):
+    o = {"name": name}
+    if position is not None:
+        o["position"] = [r(v) for v in position]
+    o.update(extra)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def scenery(name, resource, position, order, scale=None):
+    o = obj(name, position, [sprite(resource, order)])
+    if scale is not None:
+        o["scale"] = scale
+    return o
+
+
+def ground_strips(width, ys=(-1.55, -2.15, -2.75)):
+    names = ("FloorBack", "FloorMiddle", "FloorFront")
+    return [obj(n, (0, y), [{"type": "BoxCollider2D", "size": [width, 0.3]}], tag="Ground") for n, y in zip(names, ys)]
+
+
+def carry(name, resource, position, areas, tap, placed, on_floor=True, order=None, fit=(0.85, 0.85),
+          extra=None, children=None, scale=None, **fields):
+    """A thing a child can pick up. On the floor its scale and order follow its height; on a
+    point it takes the order its area gives (pass `order`)."""
+    y = position[1]
+    if order is None:
+        order = depth_order(y)
+    comps = [sprite(resource, order), box(resource, fit),
+             dict({"type": "Interactable", "arrayOfAreasToCollideWith": list(areas), "tappingSound": tap,
+                   "arrayOfObjectPlacedSounds": list(placed)}, **fields)]
+    comps += extra or []
+    o = obj(name, position, comps, children)
+    if scale is not None:
+        o["scale"] = scale
+    elif on_floor:
+        s = depth_scale(y)
+        o["scale"] = [s, s, 1]
+    return o
+
+
+def area(name, resource, position, points, sounds, order=None, fit=(0.9, 0.6), collider=None, contents=None,
+         extra=None, children=None, scale=None, **fields):
+    """A placing area with its own picture: a trigger over it and named points (local positions)
+    holding what `contents` puts there (point index -> object)."""
+    if order is None:
+        order = depth_order(position[1])
+    contents = contents or {}
+    kids = []
+    for i, p in enumerate(points):
+        inside = [contents[i]] if i in contents else []
+        kids.append(obj(f"Point{i + 1}", p, children=inside))
+    kids += children or []
+    comps = [sprite(resource, order), collider or box(resource, fit, trigger=True),
+             dict({"type": "PlacingObjectData", "arrayOfPoints": [f"{{path}}/Point{i + 1}" for i in range(len(points))],
+                   "objectForReference_SP": "{path}", "arrayOfObjectPlacedSounds": list(sounds)}, **fields)]
+    comps += extra or []
+    o = obj(name, position, comps, kids)
+    if scale is not None:
+        o["scale"] = scale
+    return o
+
+
+def resolve_paths(o, parent=""):
+    """Fills the "{path}" placeholders of an object tree with each object's own path."""
+    path = f"{parent}/{o['name']}" if parent else o["name"]
+
+    def fill(v):
+        if isinstance(v, str):
+            return v.replace("{path}", path)
+        if isinstance(v, list):
+            return [fill(x) for x in v]
+        if isinstance(v, dict):
+            return {k: fill(x) for k, x in v.items()}
+        return v
+
+    for c in o.get("components", []):
+        for k in list(c):
+            c[k] = fill(c[k])
+    for child in o.get("children", []):
+        if "name" in child:
+            resolve_paths(child, path)
+    return o
+
+
+def write_scene(name, objects, settings=None, templates=None):
+    scene = {}
+    if settings:
+        scene["settings"] = settings
+    if templates:
+        scene["templates"] = templates
+    scene["objects"] = [resolve_paths(o) if "name" in o else o for o in objects]
+    path = REPO / "assets" / "scenes" / (name + ".json")
+    path.write_text(json.dumps(scene, indent=2) + "\n")
+    return path
