@@ -16,11 +16,13 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import animals  # noqa: E402
 import cropfield  # noqa: E402
+import farmhouse  # noqa: E402
 import mainmenu  # noqa: E402
 import shell  # noqa: E402
+import signs  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell, animals, cropfield]
+MODULES = [mainmenu, shell, animals, cropfield, farmhouse, signs]
 
 
 def main():

@@ -15,8 +15,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 
 import builder  # noqa: E402
 import cropfield  # noqa: E402
+import farmhouse  # noqa: E402
 
-LAYOUTS = [cropfield]
+LAYOUTS = [cropfield, farmhouse]
 
 
 def main():

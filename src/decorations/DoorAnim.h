@@ -3,7 +3,7 @@
 // sprite between "MainMenu/Door_Close" and "MainMenu/Door_Open" on every click.
 #include <memory>
 
-#include "decorations/CameraHold.h"
+#include "core/camera/CameraHold.h"
 #include "platform/scene/Component.h"
 
 namespace mh {

@@ -1,7 +1,7 @@
 #pragma once
 // An egg that wobbles and clucks when touched: a press plays the scene's "Down4" sound and the
 // egg's own "EggAnim" animation state.
-#include "decorations/CameraHold.h"
+#include "core/camera/CameraHold.h"
 #include "platform/scene/Component.h"
 
 namespace mh {

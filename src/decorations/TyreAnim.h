@@ -4,7 +4,7 @@
 // hammering on it gets one whole swing rather than a jitter.
 #include <cstddef>
 
-#include "decorations/CameraHold.h"
+#include "core/camera/CameraHold.h"
 #include "platform/scene/Component.h"
 
 namespace mh {

@@ -3,6 +3,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/BackButtonScript.h"
 #include "shell/DoorScripts.h"
+#include "shell/FarmGate.h"
 #include "shell/LoadingScene.h"
 #include "shell/ParentalGate.h"
 #include "shell/ScreenFader.h"
@@ -18,6 +19,7 @@ void registerShellComponents() {
   r.add<ParentalGate>();
   r.add<DoorScripts>();
   r.add<BackButtonScript>();
+  r.add<FarmGate>();
 }
 
 }  // namespace mh

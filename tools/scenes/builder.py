@@ -163,3 +163,34 @@ def write_scene(name, objects, settings=None, templates=None):
     path = REPO / "assets" / "scenes" / (name + ".json")
     path.write_text(json.dumps(scene, indent=2) + "\n")
     return path
+
+
+# The farm's scenes in the order the signposts lead round: each scene's right-hand sign goes to
+# the next, its left-hand one back to the one before. Numbers are the loading table's.
+RING = [2, 3, 7, 6, 5, 4]
+SIGN_OF = {2: "Farm/SignCropField", 3: "Farm/SignFarmHouse", 4: "Farm/SignCowBarn", 5: "Farm/SignHorseStable",
+           6: "Farm/SignHenShedIndoor", 7: "Farm/SignHenShedOutdoor"}
+
+
+def signposts(number, half_width, y=-1.3, inset=0.9):
+    i = RING.index(number)
+    nxt, prev = RING[(i + 1) % len(RING)], RING[i - 1]
+    order = depth_order(y)
+    right = {"template": "Farm/Signpost", "name": "SignNext", "position": [r(half_width - inset), y],
+             "overrides": {"SpriteRenderer": {"sprite": SIGN_OF[nxt], "sortingOrder": order},
+                           "FarmGate": {"sceneNumber": nxt}}}
+    left = {"template": "Farm/Signpost", "name": "SignBack", "position": [r(-half_width + inset), y],
+            "overrides": {"SpriteRenderer": {"sprite": SIGN_OF[prev], "sortingOrder": order, "flipX": True},
+                          "BoxCollider2D": {"offset": [-0.2, 1.55]}, "FarmGate": {"sceneNumber": prev}}}
+    return [right, left]
+
+
+def frame(root, music="Farm/Music"):
+    """What every farm scene starts with: camera, services, music, the fader and the curtain."""
+    return [
+        {"template": "Shared/Camera"},
+        {"template": "Shared/Services", "overrides": {"MainScript": {"bgTransform": f"{root}/Background"}}},
+        {"template": "Shared/Music", "overrides": {"AudioSource": {"clip": music}}},
+        {"template": "Shell/Fader"},
+        {"template": "Shell/Curtain"},
+    ]

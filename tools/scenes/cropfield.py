@@ -2,9 +2,10 @@
 wheelbarrow and the crate, an apple tree that drops an apple when tapped, a sprinkler, a
 scarecrow that wiggles and hops, a bunny, and birds crossing the sky."""
 
-from builder import area, box, carry, depth_order, depth_scale, ground_strips, obj, scenery, sprite
+from builder import area, box, carry, depth_order, depth_scale, frame, ground_strips, obj, signposts, sprite
 
-NAME = "CropFieldScene"
+NAME = "3.CropFieldScene"
+NUMBER = 2
 ROOT = "Field"
 S = "CropFieldScene/"
 SND = "CropFieldScene/"
@@ -91,7 +92,7 @@ def field():
     floor = lambda name, res, pos, tap, placed, **kw: carry(name, S + res, pos, BASKETS, SND + tap, [SND + placed], **kw)
     return obj(ROOT, children=[
         obj("Background", components=[sprite(S + "Background", 0)]),
-        *ground_strips(15),
+        *ground_strips(14.4),
         birds(),
         apple_tree(),
         scarecrow(),
@@ -121,13 +122,9 @@ def field():
                   "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 0.2], "gravityModifier": 0.5, "shapeAngle": 15,
                   "shapeRadius": 0.05, "sortingLayerName": "Drag_Layer", "sortingOrder": 60}])]),
         carry("Bunny", "Farm/Bunny", (2.9, -2.6), BASKETS, "Farm/BunnyHop", ["Farm/Boing"], fit=(0.8, 0.9)),
+        *signposts(NUMBER, 7.2),
     ])
 
 
 def objects():
-    return [
-        {"template": "Shared/Camera"},
-        {"template": "Shared/Services", "overrides": {"MainScript": {"bgTransform": p("Background")}}},
-        {"template": "Shared/Music", "overrides": {"AudioSource": {"clip": "Farm/Music"}}},
-        field(),
-    ]
+    return frame(ROOT) + [field()]

@@ -1,4 +1,4 @@
-#include "decorations/CameraHold.h"
+#include "core/camera/CameraHold.h"
 
 #include "core/camera/CameraController.h"
 

@@ -1,0 +1,24 @@
+#include "shell/FarmGate.h"
+
+#include "core/audio/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "shell/LoadingScene.h"
+
+namespace mh {
+
+void FarmGate::describe(Fields<FarmGate>& f) {
+  f.field("sceneNumber", &FarmGate::sceneNumber);
+  f.field("tappingSound", &FarmGate::tappingSound);
+  f.method("Open", &FarmGate::Open);
+}
+
+void FarmGate::Open() {
+  // A second tap while the loading screen is on its way would only restart it.
+  if (opened_) return;
+  opened_ = true;
+  if (tappingSound && SoundManager::instance) SoundManager::instance->PlayEffect(tappingSound);
+  LoadingScene::LoadScene(sceneNumber);
+}
+
+}  // namespace mh
