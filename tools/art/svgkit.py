@@ -171,11 +171,10 @@ class Svg:
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(self.text())
         sidecar = path.with_suffix(".json")
+        # A sidecar without a pivot of ours may hold a designer's border: leave it be.
         if self.pivot:
             x, y = (round(float(v), 3) for v in self.pivot)
             sidecar.write_text(f'{{"pivot": [{x}, {y}]}}\n')
-        elif sidecar.exists():
-            sidecar.unlink()
         return path
 
 
