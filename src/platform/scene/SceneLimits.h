@@ -24,6 +24,10 @@ inline constexpr int kMaxObjectDepth = 100;
 // millions of objects. A room has about a hundred.
 inline constexpr int kMaxObjects = 50000;
 
+// Messages one file gives; a file of a million mistakes says how many more there were instead
+// of printing them all.
+inline constexpr std::size_t kMaxMessages = 100;
+
 // Numbers. Every number must be finite as a 32-bit float, and then within these ranges: beyond
 // them it is a typing mistake, and the physics and drawing lose all precision (or overflow to
 // infinity once parents scale their children).

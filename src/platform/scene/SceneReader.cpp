@@ -228,7 +228,17 @@ bool SceneReader::isSharedTemplateName(std::string_view name) {
 }
 
 void SceneReader::fail(const std::string& where, const std::string& what) {
+  if (errors_.size() >= SceneLimits::kMaxMessages) {
+    ++unreported_;
+    return;
+  }
   errors_.push_back(file_ + ": " + (where.empty() ? std::string() : where + ": ") + what);
+}
+
+std::vector<std::string> SceneReader::takeErrors() {
+  if (unreported_ > 0) errors_.push_back(file_ + ": and " + std::to_string(unreported_) + " more mistakes");
+  unreported_ = 0;
+  return std::move(errors_);
 }
 
 bool SceneReader::parseJson(std::string_view text, Json& out) {
@@ -264,19 +274,28 @@ std::shared_ptr<const SceneTemplate> SceneReader::useTemplate(const std::string&
     return nullptr;
   }
   if (auto it = ownTemplates_.find(name); it != ownTemplates_.end()) return readTemplateBody(name, *it->second);
-  if (isSharedTemplateName(name) && std::filesystem::is_regular_file(AssetRoot::resolve("templates") / (name + ".json")))
-    return readTemplateFile(name);
+  if (unreadable_.count(name)) return nullptr;
+  if (isSharedTemplateFile(name)) return readTemplateFile(name);
   fail(where, "no template named " + shortText(Json(name)));
   return nullptr;
+}
+
+bool SceneReader::isSharedTemplateFile(const std::string& name) {
+  std::error_code error;
+  return isSharedTemplateName(name) &&
+         std::filesystem::is_regular_file(AssetRoot::resolve("templates") / (name + ".json"), error);
 }
 
 bool SceneReader::templateExists(const std::string& name, const std::string& where) {
   // A template may name itself in a field (a spawner that makes more of its own kind): only
   // placing it inside itself is a loop.
-  if (resolved_.count(name) || ownTemplates_.count(name) ||
+  if (resolved_.count(name) || ownTemplates_.count(name) || unreadable_.count(name) ||
       std::find(reading_.begin(), reading_.end(), name) != reading_.end())
     return true;
-  return useTemplate(name, where) != nullptr;
+  if (!isSharedTemplateFile(name)) return false;
+  // A broken file gives its own messages.
+  useTemplate(name, where);
+  return true;
 }
 
 std::shared_ptr<const SceneTemplate> SceneReader::readTemplateBody(const std::string& name, const Json& body) {
@@ -299,7 +318,7 @@ std::shared_ptr<const SceneTemplate> SceneReader::readTemplateFile(const std::st
   std::string text;
   Json body;
   if (std::string error = readTextFile(file, SceneLimits::kMaxFileBytes, text); !error.empty()) {
-    errors_.push_back(error);
+    fail("", "cannot be read (" + error + ")");
   } else if (parseJson(text, body)) {
     // A shared template's root sits where it is placed, so its paths start at its own name.
     reading_.push_back(name);
@@ -312,6 +331,7 @@ std::shared_ptr<const SceneTemplate> SceneReader::readTemplateFile(const std::st
     resolved_[name] = tmpl;
     order_.push_back(tmpl);
   }
+  if (!tmpl) unreadable_.insert(name);
   file_ = outerFile;
   return tmpl;
 }
@@ -325,7 +345,7 @@ std::shared_ptr<const SceneTemplate> SceneReader::readSharedTemplate(const std::
   auto tmpl = useTemplate(name, "");
   // Absolute paths name objects of whatever scene it is made in, so only its own are checked.
   for (size_t i = firstNew; i < order_.size(); ++i) checkTemplateReferences(*order_[i], nullptr);
-  return errors_.empty() ? tmpl : nullptr;
+  return failed() ? nullptr : tmpl;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -640,10 +660,7 @@ bool SceneReader::readPlainValue(const Json& j, const FieldType& type, const std
       if (j.is_null()) return (out = FieldValue{}), true;
       if (!j.is_string()) return false;
       const std::string name = j.get<std::string>();
-      const size_t errorsBefore = errors_.size();
       if (!templateExists(name, where)) {
-        // The lookup's own message says what is missing; keep only the field's.
-        errors_.resize(errorsBefore);
         problem = "no template named " + shortText(j);
         return false;
       }
@@ -784,7 +801,7 @@ std::optional<SceneDescription> SceneReader::readScene(std::string_view text, st
   }
   scene.templates = order_;
   checkReferences(scene);
-  if (!errors_.empty()) return std::nullopt;
+  if (failed()) return std::nullopt;
   return scene;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -34,7 +35,8 @@ class SceneReader {
   std::shared_ptr<const SceneTemplate> readSharedTemplate(const std::string& name);
   // Every template read so far, the scene's own and the shared ones, each once.
   const std::vector<std::shared_ptr<const SceneTemplate>>& templates() const { return order_; }
-  std::vector<std::string> takeErrors() { return std::move(errors_); }
+  // Every message, in the order found (at most SceneLimits::kMaxMessages, then a count of the rest).
+  std::vector<std::string> takeErrors();
 
   // A shared template's name is "<Area>/<Name>" (more levels allowed), each part a plain file
   // name, so a name from a scene file never reaches outside the templates folder.
@@ -42,6 +44,7 @@ class SceneReader {
 
  private:
   void fail(const std::string& where, const std::string& what);
+  bool failed() const { return !errors_.empty(); }
   // Parses text into `out`: size, nesting and numbers are checked first.
   bool parseJson(std::string_view text, Json& out);
 
@@ -49,6 +52,7 @@ class SceneReader {
   // placed again (directly or through others) is a loop.
   std::shared_ptr<const SceneTemplate> useTemplate(const std::string& name, const std::string& where);
   bool templateExists(const std::string& name, const std::string& where);
+  bool isSharedTemplateFile(const std::string& name);
   std::shared_ptr<const SceneTemplate> readTemplateBody(const std::string& name, const Json& body);
   std::shared_ptr<const SceneTemplate> readTemplateFile(const std::string& name);
 
@@ -77,6 +81,9 @@ class SceneReader {
 
   std::string file_;
   std::vector<std::string> errors_;
+  std::size_t unreported_ = 0;
+  // Shared template files that could not be read: placed again, they say nothing more.
+  std::set<std::string, std::less<>> unreadable_;
   // The scene file's own templates, not yet read, by name.
   std::map<std::string, const Json*, std::less<>> ownTemplates_;
   std::map<std::string, std::shared_ptr<const SceneTemplate>, std::less<>> resolved_;

@@ -106,6 +106,15 @@ TEST(HostileSceneFiles, EachEndsAsOneClearMessageAndTheRunningSceneGoesOn) {
   }
 }
 
+TEST(HostileSceneFiles, AThousandMistakesGiveAHundredMessagesAndACount) {
+  test::prepareTestRuntime();
+  const std::string objects = repeat(R"({"name": "A", "colour": 1},)", 1000);
+  const auto errors = SceneLoader::parse(R"({"objects": [)" + objects + R"({"name": "Last"}]})", "test.json", "T").errors;
+  ASSERT_EQ(errors.size(), SceneLimits::kMaxMessages + 1);
+  EXPECT_EQ(errors.front(), "test.json: A: unknown key 'colour'");
+  EXPECT_EQ(errors.back(), "test.json: and 900 more mistakes");
+}
+
 TEST(HostileSceneFiles, ParentsThatScaleTheirChildrenBeyondAFloatStillRun) {
   // Every number is within its range, but fifteen parents scaled 1000 times each put the body
   // and its shapes beyond a float, where Box2D would assert; drawing skips it too.

@@ -167,6 +167,19 @@ TEST_F(SharedTemplates, ATemplateThatPlacesItselfIsNamedWithItsLoop) {
             std::vector<std::string>{});
 }
 
+TEST_F(SharedTemplates, ABrokenSharedTemplateSaysWhyOnceHoweverOftenItIsUsed) {
+  writeTemplate("Broken/Cup", R"({"name": "Cup", "components": [{"type": "Probe", "count": "three"}]})");
+  writeTemplate("Broken/Plate", R"({"name": "Plate", )");
+  AssetRoot::set(assets_);
+  const auto errors = SceneLoader::parse(R"({"objects": [
+    {"template": "Broken/Cup"}, {"template": "Broken/Cup"}, {"template": "Broken/Plate"}, {"template": "Broken/Plate"},
+    {"name": "Spawner", "components": [{"type": "Probe", "spawn": "Broken/Plate"}]}]})",
+                                         "Room.json", "Room")
+                          .errors;
+  EXPECT_EQ(errors, (std::vector<std::string>{file("Broken/Cup") + ": Cup: Probe.count: expected an integer, got a string",
+                                               file("Broken/Plate") + ": not valid JSON at line 1, column 19"}));
+}
+
 TEST_F(SharedTemplates, LayerMasksAreWrittenAsLayerNames) {
   ASSERT_EQ(load(R"({"objects": [{"name": "P", "components": [{"type": "Probe", "mask": ["InteractableObject", "Ground"]}]}]})"),
             std::vector<std::string>{});
