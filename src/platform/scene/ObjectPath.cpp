@@ -68,26 +68,6 @@ std::string segment(const std::string& name, int occurrence) {
   return occurrence == 0 ? name : name + "#" + std::to_string(occurrence + 1);
 }
 
-std::string childKey(const std::string& parentKey, std::string_view name, int occurrence) {
-  std::string k = parentKey;
-  if (!k.empty()) k += '/';
-  k += name;
-  k += '\x1f';
-  k += std::to_string(occurrence);
-  return k;
-}
-
-std::string key(std::string_view path) {
-  std::string k;
-  for (std::string_view s : split(path)) {
-    std::string_view name;
-    int index = 0;
-    parseSegment(s, name, index);
-    k = childKey(k, name, index);
-  }
-  return k;
-}
-
 std::string of(const GameObject& object) {
   const Transform* parent = object.transform().parent();
   if (!parent) return segmentAmong(object, object.world().rootObjects());

@@ -27,11 +27,6 @@ std::string segment(const std::string& name, int occurrence);
 std::vector<std::string_view> split(std::string_view path);
 // "B#2" -> name "B", index 1 (zero-based among same-named siblings).
 void parseSegment(std::string_view segment, std::string_view& name, int& index);
-// A path in the form the scene loader matches references in: every segment as its name and its
-// index, so "Cup#2" and the second "Cup" give the same key and an object named "Cup#2" does not.
-std::string key(std::string_view path);
-// The key of the `occurrence`-th object named `name` below the object of `parentKey` ("": a root).
-std::string childKey(const std::string& parentKey, std::string_view name, int occurrence);
 
 }  // namespace ObjectPath
 }  // namespace mh

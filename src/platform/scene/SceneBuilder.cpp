@@ -14,18 +14,24 @@ bool isRelative(std::string_view path) { return path == "." || path.rfind("./", 
 SceneBuilder::SceneBuilder(World& world, FieldContext context, std::string file, bool newScene)
     : world_(world), context_(std::move(context)), file_(std::move(file)), newScene_(newScene) {}
 
-GameObject& SceneBuilder::make(const ObjectDescription& d, Transform* parent) { return make(d, parent, nullptr); }
-
-void SceneBuilder::adopt(GameObject& o, const std::string& key) {
-  created_.push_back(&o);
-  byKey_.emplace(key, &o);
+GameObject& SceneBuilder::make(const ObjectDescription& root, Transform* parent) {
+  index_.addRoot(root);
+  return make(root, parent, nullptr);
 }
 
-GameObject& SceneBuilder::make(const ObjectDescription& d, Transform* parent, const std::string* templateRootKey) {
-  GameObject& o = world_.createDormantObject(d.name, parent);
-  if (!templateRootKey || d.isTemplateRoot) templateRootKey = &d.key;
+void SceneBuilder::adopt(GameObject& o) {
+  auto& stand = adopted_.emplace_back(std::make_unique<ObjectDescription>());
+  stand->name = o.name();
+  index_.addRoot(*stand);
+  made_.emplace(stand.get(), &o);
   created_.push_back(&o);
-  byKey_.emplace(d.key, &o);
+}
+
+GameObject& SceneBuilder::make(const ObjectDescription& d, Transform* parent, const ObjectDescription* templateRoot) {
+  GameObject& o = world_.createDormantObject(d.name, parent);
+  if (!templateRoot || d.isTemplateRoot) templateRoot = &d;
+  created_.push_back(&o);
+  made_.emplace(&d, &o);
   o.setTag(d.tag);
   o.setLayer(d.layer);
   o.setActive(d.active);
@@ -38,23 +44,26 @@ GameObject& SceneBuilder::make(const ObjectDescription& d, Transform* parent, co
     Component& attached = o.attach(std::move(component));
     for (const auto& [field, pending] : c.fields) {
       if (pending->isReference) {
-        references_.push_back({&attached, field, pending.get(), templateRootKey, &d.path});
+        references_.push_back({&attached, field, pending.get(), templateRoot, &d});
         continue;
       }
       if (std::string error = field->set(attached, pending->value, context_); !error.empty())
-        fail(d.path, attached, *field, error);
+        fail(d, attached, *field, error);
     }
   }
-  for (const auto& c : d.children) make(c, &o.transform(), templateRootKey);
+  for (const auto& c : d.children) make(c, &o.transform(), templateRoot);
   return o;
 }
 
-GameObject* SceneBuilder::lookUp(const std::string& path, const std::string& templateRootKey) {
-  if (path == ".") return byKey_.count(templateRootKey) ? byKey_[templateRootKey] : nullptr;
-  const std::string key = isRelative(path) ? templateRootKey + "/" + ObjectPath::key(std::string_view(path).substr(2))
-                                           : ObjectPath::key(path);
-  if (auto it = byKey_.find(key); it != byKey_.end() && (newScene_ || isRelative(path))) return it->second;
-  if (isRelative(path)) return nullptr;
+GameObject* SceneBuilder::lookUp(const std::string& path, const ObjectDescription* templateRoot) {
+  const bool relative = isRelative(path);
+  if (relative || newScene_) {
+    const ObjectDescription* found =
+        relative ? index_.find(path == "." ? std::string_view() : std::string_view(path).substr(2), templateRoot)
+                 : index_.find(path, nullptr);
+    if (found) return made_.at(found);
+    if (relative) return nullptr;
+  }
   return lookUpOutside(path);
 }
 
@@ -82,9 +91,9 @@ bool SceneBuilder::resolveReferences() {
     std::vector<FieldValue> items;
     bool dangling = false;
     for (size_t i = 0; i < r.value->paths.size(); ++i) {
-      GameObject* target = r.value->nullEntries[i] ? nullptr : lookUp(r.value->paths[i], *r.templateRootKey);
+      GameObject* target = r.value->nullEntries[i] ? nullptr : lookUp(r.value->paths[i], r.templateRoot);
       if (!r.value->nullEntries[i] && !target) {
-        fail(*r.where, *r.component, *r.field, "dangling reference '" + r.value->paths[i] + "'");
+        fail(*r.owner, *r.component, *r.field, "dangling reference '" + r.value->paths[i] + "'");
         dangling = true;
       }
       items.push_back(target ? FieldValue{target} : FieldValue{});
@@ -94,7 +103,7 @@ bool SceneBuilder::resolveReferences() {
     if (r.value->isList) value.item = std::move(items);
     else if (!items.empty()) value = items.front();
     if (std::string error = r.field->set(*r.component, value, context_); !error.empty())
-      fail(*r.where, *r.component, *r.field, error);
+      fail(*r.owner, *r.component, *r.field, error);
   }
   return errors_.empty();
 }
@@ -102,12 +111,13 @@ bool SceneBuilder::resolveReferences() {
 void SceneBuilder::discard() {
   world_.discardUnbuilt(created_);
   created_.clear();
-  byKey_.clear();
+  made_.clear();
   references_.clear();
 }
 
-void SceneBuilder::fail(const std::string& where, const Component& c, const FieldInfo& field, const std::string& what) {
-  errors_.push_back(file_ + ": " + where + ": " + c.typeName() + "." + field.name + ": " + what);
+void SceneBuilder::fail(const ObjectDescription& where, const Component& c, const FieldInfo& field,
+                        const std::string& what) {
+  errors_.push_back(file_ + ": " + index_.pathOf(where) + ": " + c.typeName() + "." + field.name + ": " + what);
 }
 
 }  // namespace mh

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/DescriptionIndex.h"
 #include "platform/scene/SceneDescription.h"
 
 namespace mh {
@@ -23,9 +24,11 @@ class SceneBuilder {
   SceneBuilder(World& world, FieldContext context, std::string file, bool newScene);
 
   // Makes the object and everything below it, dormant; references wait for resolveReferences.
-  GameObject& make(const ObjectDescription& d, Transform* parent);
-  // An object made elsewhere that belongs to the batch (the camera of the scene's settings).
-  void adopt(GameObject& o, const std::string& key);
+  // Roots are made in order, and the description must outlive the builder.
+  GameObject& make(const ObjectDescription& root, Transform* parent);
+  // A root made elsewhere that belongs to the batch and is found by its name (the camera of a
+  // scene's settings); it comes before the roots made here.
+  void adopt(GameObject& o);
   // Sets every reference field; false when any failed (see errors()).
   bool resolveReferences();
   // Removes the objects made so far from the world at once; they never went live.
@@ -39,20 +42,22 @@ class SceneBuilder {
     Component* component;
     const FieldInfo* field;
     const PendingValue* value;
-    const std::string* templateRootKey;  // "." paths are relative to it
-    const std::string* where;
+    const ObjectDescription* templateRoot;  // "." paths are relative to it
+    const ObjectDescription* owner;
   };
-  GameObject& make(const ObjectDescription& d, Transform* parent, const std::string* templateRootKey);
-  GameObject* lookUp(const std::string& path, const std::string& templateRootKey);
+  GameObject& make(const ObjectDescription& d, Transform* parent, const ObjectDescription* templateRoot);
+  GameObject* lookUp(const std::string& path, const ObjectDescription* templateRoot);
   GameObject* lookUpOutside(const std::string& path);
-  void fail(const std::string& where, const Component& c, const FieldInfo& field, const std::string& what);
+  void fail(const ObjectDescription& where, const Component& c, const FieldInfo& field, const std::string& what);
 
   World& world_;
   FieldContext context_;
   std::string file_;
   bool newScene_;
   std::vector<GameObject*> created_;
-  std::unordered_map<std::string, GameObject*> byKey_;
+  DescriptionIndex index_;
+  std::unordered_map<const ObjectDescription*, GameObject*> made_;
+  std::vector<std::unique_ptr<ObjectDescription>> adopted_;
   std::vector<PendingReference> references_;
   std::vector<GameObject*> outsideRoots_;
   bool outsideRootsKnown_ = false;

@@ -42,8 +42,6 @@ struct ObjectDescription {
   Vec3 scale{1, 1, 1};
   std::vector<ComponentDescription> components;
   std::vector<ObjectDescription> children;
-  std::string path;  // in the file, for error messages
-  std::string key;   // the path in the form references are matched in (ObjectPath::key)
   bool isTemplateRoot = false;  // "." references below it are relative to it
 };
 
@@ -53,20 +51,22 @@ class SceneTemplate {
  public:
   SceneTemplate(std::string name, std::string file, ObjectDescription root)
       : name_(std::move(name)), file_(std::move(file)), root_(std::move(root)),
-        objectCount_(countOf(root_)), height_(heightOf(root_)) {}
+        objectCount_(countOf(root_, false)), componentCount_(countOf(root_, true)), height_(heightOf(root_)) {}
   // The name scenes and code use: "Food" for a scene file's own, "Shared/Services" for a shared one.
   const std::string& name() const { return name_; }
   // The file it was read from, for messages.
   const std::string& file() const { return file_; }
   const ObjectDescription& root() const { return root_; }
-  // Objects one copy makes, the root included, and how many levels deep they go.
+  // Objects one copy makes (the root included), their components, and how many levels deep
+  // they go.
   int objectCount() const { return objectCount_; }
+  int componentCount() const { return componentCount_; }
   int height() const { return height_; }
 
  private:
-  static int countOf(const ObjectDescription& o) {
-    int n = 1;
-    for (const auto& c : o.children) n += countOf(c);
+  static int countOf(const ObjectDescription& o, bool components) {
+    int n = components ? static_cast<int>(o.components.size()) : 1;
+    for (const auto& c : o.children) n += countOf(c, components);
     return n;
   }
   static int heightOf(const ObjectDescription& o) {
@@ -78,6 +78,7 @@ class SceneTemplate {
   std::string file_;
   ObjectDescription root_;
   int objectCount_;
+  int componentCount_;
   int height_;
 };
 

@@ -24,6 +24,14 @@ inline constexpr int kMaxObjectDepth = 100;
 // millions of objects. A room has about a hundred.
 inline constexpr int kMaxObjects = 50000;
 
+// Components one scene may build, counted the same way: a template object of ten thousand
+// components placed many times is as costly as that many objects. A room has a few hundred.
+inline constexpr int kMaxComponents = 100000;
+
+// Characters of an object's name or tag: every copy of a template holds its own, so a huge name
+// would multiply with the copies. The game's names are under 40.
+inline constexpr std::size_t kMaxNameLength = 200;
+
 // Messages one file gives; a file of a million mistakes says how many more there were instead
 // of printing them all.
 inline constexpr std::size_t kMaxMessages = 100;

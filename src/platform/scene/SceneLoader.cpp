@@ -66,7 +66,7 @@ void makeSettingsCamera(World& world, const SceneDescription& scene, SceneBuilde
   GameObject& cameraObject = world.createDormantObject("Main Camera");
   cameraObject.setTag("MainCamera");
   cameraObject.transform().setLocalPosition(scene.settings.cameraPosition);
-  builder.adopt(cameraObject, ObjectPath::childKey("", "Main Camera", 0));
+  builder.adopt(cameraObject);
   const ComponentType* camera = ComponentRegistry::global().find("Camera");
   if (!camera) {
     builder.errors().push_back(scene.file + ": settings.camera: no Camera component type is registered");

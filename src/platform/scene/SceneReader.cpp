@@ -6,11 +6,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <unordered_set>
 
 #include "platform/core/AssetRoot.h"
 #include "platform/core/CollisionLayers.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/DescriptionIndex.h"
 #include "platform/scene/ObjectPath.h"
 #include "platform/scene/SceneLimits.h"
 #include "platform/scene/SceneManager.h"
@@ -186,30 +186,6 @@ std::string layerNamesOf(unsigned long long bits) {
 
 bool isRelative(std::string_view path) { return path == "." || path.rfind("./", 0) == 0; }
 
-// The key of a reference path: absolute from the scene's roots, or relative to a template root.
-std::string referenceKey(const std::string& path, const std::string& templateRootKey) {
-  if (path == ".") return templateRootKey;
-  if (isRelative(path)) return templateRootKey + "/" + ObjectPath::key(std::string_view(path).substr(2));
-  return ObjectPath::key(path);
-}
-
-void collectKeys(const ObjectDescription& o, std::unordered_set<std::string>& keys) {
-  keys.insert(o.key);
-  for (const auto& child : o.children) collectKeys(child, keys);
-}
-
-// A copied tree takes its new place: paths and keys follow the new parent all the way down.
-void moveUnder(ObjectDescription& o, const std::string& path, const std::string& key) {
-  o.path = path;
-  o.key = key;
-  std::map<std::string, int> names;
-  for (auto& child : o.children) {
-    const int occurrence = names[child.name]++;
-    moveUnder(child, path + "/" + ObjectPath::segment(child.name, occurrence),
-              ObjectPath::childKey(key, child.name, occurrence));
-  }
-}
-
 const std::set<std::string, std::less<>> kObjectKeys = {
     "name", "tag", "layer", "active", "position", "rotation", "scale",
     "components", "children", "template", "overrides"};
@@ -351,15 +327,19 @@ std::shared_ptr<const SceneTemplate> SceneReader::readSharedTemplate(const std::
 // ---------------------------------------------------------------------------------------------
 // Objects
 
-bool SceneReader::countObjects(int count, const std::string& where) {
+bool SceneReader::countObjects(int objects, int components, const std::string& where) {
   if (overCap_) return false;
-  if (count > SceneLimits::kMaxObjects - objectCount_) {
+  const bool tooManyObjects = objects > SceneLimits::kMaxObjects - objectCount_;
+  if (tooManyObjects || components > SceneLimits::kMaxComponents - componentCount_) {
     overCap_ = true;
-    fail(where, "more than " + std::to_string(SceneLimits::kMaxObjects) +
-                    " objects, counting every copy of a template; nothing is built");
+    fail(where, "more than " +
+                    (tooManyObjects ? std::to_string(SceneLimits::kMaxObjects) + " objects"
+                                    : std::to_string(SceneLimits::kMaxComponents) + " components") +
+                    ", counting every copy of a template; nothing is built");
     return false;
   }
-  objectCount_ += count;
+  objectCount_ += objects;
+  componentCount_ += components;
   return true;
 }
 
@@ -374,7 +354,7 @@ bool SceneReader::placeTemplate(const Json& j, const std::string& parentPath, in
                          tmpl->name() + "' is " + std::to_string(tmpl->height()) + " deep)");
     return false;
   }
-  if (!countObjects(tmpl->objectCount(), parentPath)) return false;
+  if (!countObjects(tmpl->objectCount(), tmpl->componentCount(), parentPath)) return false;
   out = tmpl->root();
   out.isTemplateRoot = true;
   return true;
@@ -391,7 +371,7 @@ void SceneReader::readObject(const Json& j, const std::string& parentPath, std::
     return;
   }
   // A placement that failed has said why; the copy it stands for needs no name of its own.
-  const bool placed = j.contains("template") ? placeTemplate(j, parentPath, depth, out) : countObjects(1, parentPath);
+  const bool placed = j.contains("template") ? placeTemplate(j, parentPath, depth, out) : countObjects(1, 0, parentPath);
   if (auto it = j.find("name"); it != j.end()) {
     if (it->is_string() && !it->get_ref<const std::string&>().empty()) out.name = it->get<std::string>();
     else fail(parentPath, "an object's \"name\" must be a non-empty string");
@@ -400,18 +380,21 @@ void SceneReader::readObject(const Json& j, const std::string& parentPath, std::
     if (placed) fail(parentPath, "an object has no \"name\"");
     out.name = "?";
   }
-  const int occurrence = siblingNames[out.name]++;
-  const std::string segment = ObjectPath::segment(out.name, occurrence);
-  const std::string parentKey = parentPath.empty() ? std::string() : ObjectPath::key(parentPath);
-  moveUnder(out, parentPath.empty() ? segment : parentPath + "/" + segment,
-            ObjectPath::childKey(parentKey, out.name, occurrence));
-  const std::string& where = out.path;
+  if (out.name.size() > SceneLimits::kMaxNameLength) {
+    fail(parentPath, "an object's name may have at most " + std::to_string(SceneLimits::kMaxNameLength) + " characters");
+    out.name = clipped(out.name);
+  }
+  // The path is for messages only: kept while this object is read, never stored.
+  const std::string segment = ObjectPath::segment(out.name, siblingNames[out.name]++);
+  const std::string where = parentPath.empty() ? segment : parentPath + "/" + segment;
 
   for (const auto& [key, value] : j.items())
     if (!kObjectKeys.count(key)) fail(where, "unknown key " + shortText(Json(key)));
   if (auto it = j.find("tag"); it != j.end()) {
-    if (it->is_string()) out.tag = it->get<std::string>();
-    else fail(where, "tag: expected a string");
+    if (!it->is_string()) fail(where, "tag: expected a string");
+    else if (it->get_ref<const std::string&>().size() > SceneLimits::kMaxNameLength)
+      fail(where, "tag: at most " + std::to_string(SceneLimits::kMaxNameLength) + " characters");
+    else out.tag = it->get<std::string>();
   }
   if (auto it = j.find("layer"); it != j.end()) {
     const int layer = it->is_string() ? CollisionLayers::nameToLayer(it->get_ref<const std::string&>()) : -1;
@@ -430,26 +413,26 @@ void SceneReader::readObject(const Json& j, const std::string& parentPath, std::
       for (const Json& c : *it) {
         ComponentDescription component;
         readComponent(c, where, component);
-        if (component.type) out.components.push_back(std::move(component));
+        if (component.type && countObjects(0, 1, where)) out.components.push_back(std::move(component));
       }
   }
-  readChildren(j, depth, out);
+  readChildren(j, where, depth, out);
 }
 
-void SceneReader::readChildren(const Json& j, int depth, ObjectDescription& out) {
+void SceneReader::readChildren(const Json& j, const std::string& where, int depth, ObjectDescription& out) {
   // Children from a template keep their place, before the ones added here.
   std::map<std::string, int> childNames;
   for (const auto& child : out.children) ++childNames[child.name];
   auto it = j.find("children");
   if (it == j.end()) return;
   if (!it->is_array()) {
-    fail(out.path, "children: expected a list");
+    fail(where, "children: expected a list");
     return;
   }
   for (const Json& c : *it) {
     if (overCap_) return;
     ObjectDescription child;
-    readObject(c, out.path, childNames, depth + 1, child);
+    readObject(c, where, childNames, depth + 1, child);
     out.children.push_back(std::move(child));
   }
 }
@@ -733,8 +716,8 @@ SceneSettings SceneReader::readSettings(const Json& j) {
 // ---------------------------------------------------------------------------------------------
 // References
 
-void SceneReader::checkReferencesBelow(const ObjectDescription& o, const std::unordered_set<std::string>* sceneKeys,
-                                       const std::unordered_set<std::string>& treeKeys,
+void SceneReader::checkReferencesBelow(const ObjectDescription& o, const std::string& where,
+                                       const DescriptionIndex* scene, const DescriptionIndex& tree,
                                        const ObjectDescription* templateRoot) {
   if (o.isTemplateRoot) templateRoot = &o;
   for (const auto& c : o.components)
@@ -742,22 +725,28 @@ void SceneReader::checkReferencesBelow(const ObjectDescription& o, const std::un
       for (size_t i = 0; i < pending->paths.size(); ++i) {
         if (pending->nullEntries[i]) continue;
         const std::string& path = pending->paths[i];
-        const std::string where = c.type->name + "." + field->name + ": ";
+        const std::string what = c.type->name + "." + field->name + ": ";
         if (isRelative(path)) {
-          if (!templateRoot || !treeKeys.count(referenceKey(path, templateRoot->key)))
-            fail(o.path, where + "no object at " + shortText(Json(path)));
-        } else if (sceneKeys && !sceneKeys->count(ObjectPath::key(path))) {
-          fail(o.path, where + (templateRoot ? "no object at " : "dangling reference ") + shortText(Json(path)));
+          if (!templateRoot || !tree.find(path == "." ? "" : std::string_view(path).substr(2), templateRoot))
+            fail(where, what + "no object at " + shortText(Json(path)));
+        } else if (scene && !scene->find(path, nullptr)) {
+          fail(where, what + (templateRoot ? "no object at " : "dangling reference ") + shortText(Json(path)));
         }
       }
-  for (const auto& child : o.children) checkReferencesBelow(child, sceneKeys, treeKeys, templateRoot);
+  std::map<std::string, int> names;
+  for (const auto& child : o.children)
+    checkReferencesBelow(child, where + "/" + ObjectPath::segment(child.name, names[child.name]++), scene, tree,
+                         templateRoot);
 }
 
-void SceneReader::checkTemplateReferences(const SceneTemplate& t, const std::unordered_set<std::string>* sceneKeys) {
+void SceneReader::checkTemplateReferences(const SceneTemplate& t, const DescriptionIndex* scene) {
   const std::string outerFile = std::exchange(file_, t.file());
-  std::unordered_set<std::string> own;
-  collectKeys(t.root(), own);
-  checkReferencesBelow(t.root(), sceneKeys, own, nullptr);
+  DescriptionIndex own;
+  own.addRoot(t.root());
+  // A scene file's own templates are named as they were read ("template Food/Food").
+  const bool ownTemplate = t.file() == outerFile;
+  checkReferencesBelow(t.root(), (ownTemplate ? "template " + t.name() + "/" : std::string()) + t.root().name, scene,
+                       own, nullptr);
   file_ = outerFile;
 }
 
@@ -806,12 +795,17 @@ std::optional<SceneDescription> SceneReader::readScene(std::string_view text, st
 }
 
 void SceneReader::checkReferences(const SceneDescription& scene) {
-  std::unordered_set<std::string> sceneKeys;
-  if (scene.settings.hasCamera) sceneKeys.insert(ObjectPath::childKey("", "Main Camera", 0));
-  for (const auto& o : scene.objects) collectKeys(o, sceneKeys);
-  for (const auto& o : scene.objects) checkReferencesBelow(o, &sceneKeys, sceneKeys, nullptr);
+  DescriptionIndex index;
+  ObjectDescription settingsCamera;
+  settingsCamera.name = "Main Camera";
+  if (scene.settings.hasCamera) index.addRoot(settingsCamera);
+  for (const auto& o : scene.objects) index.addRoot(o);
+  std::map<std::string, int> names;
+  if (scene.settings.hasCamera) names["Main Camera"] = 1;
+  for (const auto& o : scene.objects)
+    checkReferencesBelow(o, ObjectPath::segment(o.name, names[o.name]++), &index, index, nullptr);
   // A template may name objects of the scene (absolute paths) as well as its own ("./...").
-  for (const auto& t : scene.templates) checkTemplateReferences(*t, &sceneKeys);
+  for (const auto& t : scene.templates) checkTemplateReferences(*t, &index);
 }
 
 }  // namespace mh

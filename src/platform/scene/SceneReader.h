@@ -9,13 +9,13 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/scene/SceneDescription.h"
 
 namespace mh {
 
+class DescriptionIndex;
 struct FieldType;
 struct ComponentType;
 struct ComponentDescription;
@@ -60,7 +60,7 @@ class SceneReader {
                   int depth, ObjectDescription& out);
   bool placeTemplate(const Json& j, const std::string& parentPath, int depth, ObjectDescription& out);
   void readTransform(const Json& j, const std::string& where, ObjectDescription& out);
-  void readChildren(const Json& j, int depth, ObjectDescription& out);
+  void readChildren(const Json& j, const std::string& where, int depth, ObjectDescription& out);
   void applyOverrides(const Json& overrides, const std::string& where, ObjectDescription& out);
   void readComponent(const Json& j, const std::string& where, ComponentDescription& out);
   void readComponentFields(const Json& fields, const std::string& where, ComponentDescription& out);
@@ -69,15 +69,16 @@ class SceneReader {
   bool readPlainValue(const Json& j, const FieldType& type, const std::string& where, FieldValue& out,
                       std::string& problem);
   SceneSettings readSettings(const Json& j);
-  // Counts objects against the scene's cap; false (with a message) once it is passed.
-  bool countObjects(int count, const std::string& where);
+  // Counts objects and components against the scene's caps; false (with a message) once one is
+  // passed.
+  bool countObjects(int objects, int components, const std::string& where);
 
-  // Every reference names an object: absolute paths one of the scene (`sceneKeys`; null: not
-  // checked, the scene is not known yet), "./" paths one below their template's root.
+  // Every reference names an object: absolute paths one of the scene (`scene`; null: not
+  // checked, the scene is not known yet), "./" paths one below their template's root in `tree`.
   void checkReferences(const SceneDescription& scene);
-  void checkTemplateReferences(const SceneTemplate& t, const std::unordered_set<std::string>* sceneKeys);
-  void checkReferencesBelow(const ObjectDescription& o, const std::unordered_set<std::string>* sceneKeys,
-                            const std::unordered_set<std::string>& treeKeys, const ObjectDescription* templateRoot);
+  void checkTemplateReferences(const SceneTemplate& t, const DescriptionIndex* scene);
+  void checkReferencesBelow(const ObjectDescription& o, const std::string& where, const DescriptionIndex* scene,
+                            const DescriptionIndex& tree, const ObjectDescription* templateRoot);
 
   std::string file_;
   std::vector<std::string> errors_;
@@ -90,6 +91,7 @@ class SceneReader {
   std::vector<std::shared_ptr<const SceneTemplate>> order_;
   std::vector<std::string> reading_;
   int objectCount_ = 0;
+  int componentCount_ = 0;
   bool overCap_ = false;
 };
 

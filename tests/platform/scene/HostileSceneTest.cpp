@@ -92,6 +92,12 @@ TEST(HostileSceneFiles, EachEndsAsOneClearMessageAndTheRunningSceneGoesOn) {
        "test.json: template T14/N: more than 50000 objects, counting every copy of a template; nothing is built"},
       {"a file larger than the limit", R"({"objects": [], "name": ")" + std::string(SceneLimits::kMaxFileBytes, 'x') + "\"}",
        "test.json: larger than 16 MB"},
+      {"a name longer than the limit", R"({"objects": [{"name": ")" + std::string(300, 'n') + R"("}]})",
+       "test.json: an object's name may have at most 200 characters"},
+      {"a template of many components placed many times",
+       R"({"templates": {"T": {"name": "T", "components": [)" + repeat(R"({"type": "Probe"},)", 999) +
+           R"({"type": "Probe"}]}}, "objects": [)" + repeat(R"({"template": "T"},)", 200) + R"({"name": "End"}]})",
+       "test.json: more than 100000 components, counting every copy of a template; nothing is built"},
       {"a huge key in a message", R"({"objects": [{"name": "A", ")" + std::string(10000, 'k') + R"(": 1}]})",
        "test.json: A: unknown key '" + std::string(60, 'k') + "...'"},
   };
