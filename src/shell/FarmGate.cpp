@@ -1,6 +1,7 @@
 #include "shell/FarmGate.h"
 
 #include "core/audio/SoundManager.h"
+#include "persistence/StateSaverAndLoader.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "shell/LoadingScene.h"
@@ -18,6 +19,8 @@ void FarmGate::Open() {
   if (opened_) return;
   opened_ = true;
   if (tappingSound && SoundManager::instance) SoundManager::instance->PlayEffect(tappingSound);
+  // Leaving a farm scene by its signpost keeps it as the child left it, as a door does.
+  if (StateSaverAndLoader* saver = StateSaverAndLoader::instance.get()) saver->SaveTheState();
   LoadingScene::LoadScene(sceneNumber);
 }
 

@@ -23,7 +23,8 @@ class FarmGate : public Component {
   int sceneNumber = 2;
   std::shared_ptr<const AudioClip> tappingSound;
 
-  // Plays the gate's sound and leaves for its scene through the loading screen.
+  // Plays the gate's sound, saves the scene it stands in (when it has a saver) and leaves for
+  // its scene through the loading screen.
   void Open();
 
   void onPointerDown() override { hold_.take(); }

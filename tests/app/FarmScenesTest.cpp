@@ -14,9 +14,12 @@
 #include "core/interaction/Interactable.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
+#include "support/TempDataFolder.h"
 
 namespace mh::test {
 namespace {
@@ -25,8 +28,12 @@ const char* const kFarmScenes[] = {"3.CropFieldScene", "4.FarmHouseScene"};
 
 class FarmScene : public InteractionTest, public ::testing::WithParamInterface<const char*> {
  protected:
+  // Before the scene loads, so its saver finds no file of an earlier run.
+  TempDataFolder data{std::string("mh-farm-") + (GetParam() + 2)};
+
   void SetUp() override {
     InteractionTest::SetUp();
+    world.scenes().setReadInBackground(false);
     Log::clear();
     ASSERT_EQ(world.scenes().loadNow(GetParam()), std::vector<std::string>{});
     world.frame(kFrame);
@@ -79,6 +86,39 @@ TEST_P(FarmScene, ThingsToCarryAreBigEnoughHaveTheirSoundsAndStandByTheirHeight)
     }
   }
   EXPECT_GE(count, 12) << "a scene to play in holds plenty to carry";
+}
+
+TEST_P(FarmScene, TheBackKeyKeepsTheSceneAsLeftForTheNextVisit) {
+  wait(1.5f);  // the first visit settles and the curtain opens
+  // Carry the first thing on the floor somewhere else on the floor, then leave by the back key.
+  Interactable* moved = nullptr;
+  for (Interactable* item : world.findComponents<Interactable>()) {
+    const Transform* parent = item->transform().parent();
+    if (item->isAllowToDrag && parent && !parent->parent()) moved = item;
+  }
+  ASSERT_NE(moved, nullptr);
+  const std::string path = moved->gameObject().name();
+  const Vec3 from = moved->transform().position();
+  const Vec3 to{from.x > 0 ? from.x - 1.0f : from.x + 1.0f, -2.75f, 0};
+  world.mainCamera()->transform().setPosition({std::clamp(from.x, -2.5f, 2.5f), 0, -10});
+  drag(from + Vec3(0, 0.3f, 0), to + Vec3(0, 0.3f, 0));
+  settle();
+  const Vec3 left = moved->transform().position();
+  ASSERT_GT(std::abs(left.x - from.x), 0.5f) << path << " was carried";
+  world.input().pushKey(Key::Escape, true);
+  world.frame(kFrame);
+  world.input().pushKey(Key::Escape, false);
+  for (int i = 0; i < 300 && world.scenes().activeSceneName() == GetParam(); ++i) world.frame(kFrame);
+  ASSERT_EQ(world.scenes().activeSceneName(), "2.SelectionScene");
+
+  ASSERT_EQ(world.scenes().loadNow(GetParam()), std::vector<std::string>{});
+  wait(1.5f);  // the saver puts things back one second in
+  GameObject* back = nullptr;
+  for (Interactable* item : world.findComponents<Interactable>())
+    if (item->gameObject().name() == path) back = &item->gameObject();
+  ASSERT_NE(back, nullptr);
+  EXPECT_NEAR(back->transform().position().x, left.x, 0.02f) << path;
+  EXPECT_NEAR(back->transform().position().y, left.y, 0.02f) << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Farm, FarmScene, ::testing::ValuesIn(kFarmScenes),

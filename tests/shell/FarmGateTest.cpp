@@ -13,12 +13,16 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneManager.h"
 #include "shell/LoadingScene.h"
+#include "support/TempDataFolder.h"
 
 namespace mh::test {
 namespace {
 
 class Gate : public InteractionTest {
  protected:
+  // A signpost saves the scene it leaves: into a folder of this test's own.
+  TempDataFolder data{"mh-farm-gate"};
+
   void SetUp() override {
     InteractionTest::SetUp();
     world.scenes().setReadInBackground(false);

@@ -194,3 +194,52 @@ def frame(root, music="Farm/Music"):
         {"template": "Shell/Fader"},
         {"template": "Shell/Curtain"},
     ]
+
+
+def walk(o, parent=""):
+    """Every named object of a tree with its path, parents first."""
+    path = f"{parent}/{o['name']}" if parent else o["name"]
+    yield path, o
+    for child in o.get("children", []):
+        if "name" in child:
+            yield from walk(child, path)
+
+
+def saver(root):
+    """The room's saver with its lists filled from the scene tree: every carried thing, every
+    transform a carried thing may hang from (the room, the areas and their points, the
+    generators), the areas to settle on a first visit, the generators, switchers and state
+    changers, and the things on the floor to sort by height on a first visit."""
+    items, parents, areas, generators, switchers, changers, floor = [], [root["name"]], [], [], [], [], []
+    for path, o in walk(root):
+        types = {c["type"] for c in o.get("components", [])}
+        if "Interactable" in types:
+            items.append(path)
+            if path.count("/") == 1:
+                floor.append(path)
+        if "PlacingObjectData" in types:
+            areas.append(path)
+            parents.append(path)
+            parents += [f"{path}/{c['name']}" for c in o.get("children", []) if c.get("name", "").startswith("Point")]
+        if "ObjectGenerator" in types:
+            generators.append(path)
+            parents.append(path)
+        if "SwitcherObject" in types:
+            switchers.append(path)
+        if "StateChangerObject" in types:
+            changers.append(path)
+    return {"template": "Shell/Saver", "overrides": {"StateSaverAndLoader": {
+        "arrayOfObjectStateToSave": items, "arrayOfAllObjects": items + parents,
+        "arrayOfPlacingObjectsToRefresh": areas, "arrayOfGeneratorsObjects": generators,
+        "arrayOfSwitcherObjects": switchers, "arrayOfStateChangerObjects": changers,
+        "arrayOfInteractableForInitStoringOrder": floor}}}
+
+
+def back_key(scene="2.SelectionScene"):
+    return {"template": "Shell/BackKey", "overrides": {"BackButtonScript": {"goToSceneName": scene}}}
+
+
+def scene_objects(root, music="Farm/Music"):
+    """A whole farm scene: its frame, the room's own tree, then the saver and the back key."""
+    root = resolve_paths(root)
+    return frame(root["name"], music) + [root, saver(root), back_key()]

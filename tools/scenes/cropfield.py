@@ -2,7 +2,7 @@
 wheelbarrow and the crate, an apple tree that drops an apple when tapped, a sprinkler, a
 scarecrow that wiggles and hops, a bunny, and birds crossing the sky."""
 
-from builder import area, box, carry, depth_order, depth_scale, frame, ground_strips, obj, signposts, sprite
+from builder import area, box, carry, depth_order, depth_scale, ground_strips, obj, scene_objects, signposts, sprite
 
 NAME = "3.CropFieldScene"
 NUMBER = 2
@@ -127,4 +127,4 @@ def field():
 
 
 def objects():
-    return frame(ROOT) + [field()]
+    return scene_objects(field())

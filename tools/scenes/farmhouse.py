@@ -2,7 +2,7 @@
 on a letter and a parcel, a kennel that gives a bone for every tap, a porch lantern, a puppy, a
 kitten, ducklings for the pond and frogs that take turns on the lily pads."""
 
-from builder import area, box, carry, depth_order, depth_scale, frame, ground_strips, obj, signposts, sprite
+from builder import area, box, carry, depth_order, depth_scale, ground_strips, obj, scene_objects, signposts, sprite
 
 NAME = "4.FarmHouseScene"
 NUMBER = 3
@@ -125,4 +125,4 @@ def garden():
 
 
 def objects():
-    return frame(ROOT) + [garden()]
+    return scene_objects(garden())
