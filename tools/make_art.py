@@ -15,6 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import animals  # noqa: E402
+import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
 import farmhouse  # noqa: E402
 import mainmenu  # noqa: E402
@@ -22,7 +23,7 @@ import shell  # noqa: E402
 import signs  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell, animals, cropfield, farmhouse, signs]
+MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, signs]
 
 
 def main():

@@ -14,10 +14,11 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 
 import builder  # noqa: E402
+import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
 import farmhouse  # noqa: E402
 
-LAYOUTS = [cropfield, farmhouse]
+LAYOUTS = [cropfield, farmhouse, cowbarn]
 
 
 def main():

@@ -693,6 +693,15 @@ GAME_SOUNDS = {
                                                        decay_rate=2, harmonics=30, breath=0.2), 0.22),
     "Farm/Gate.wav": lambda: normalise(mix(hollow_knock(300, 2, 0.09, peak=1.0), ting(1320, 0.5, 0.6),
                                            offsets=[0, seconds(0.2)]), 0.26),
+    # The cow barn's yard.
+    "CowBarnScene/Hay.wav": lambda: rustle(0.4, 2600, 70, 101, peak=0.24),
+    "CowBarnScene/DoorSlide.wav": lambda: normalise(mix(noise_burst(0.5, 900, 4, 111, attack=0.05, peak=1.0),
+                                                        hollow_knock(200, 1, peak=0.8), offsets=[0, seconds(0.42)]), 0.26),
+    "CowBarnScene/DoorShut.wav": lambda: hollow_knock(160, 2, 0.08, peak=0.3),
+    "CowBarnScene/Pump.wav": water_loop,
+    "CowBarnScene/Clink.wav": lambda: ting(1900, 0.4, 0.2),
+    "CowBarnScene/Clank.wav": lambda: normalise(mix(ting(620, 0.5, 1.0), ting(930, 0.4, 0.6)), 0.24),
+    "CowBarnScene/Ding.wav": lambda: ting(1046.5, 0.9, 0.24),
     # The animals, heard in every farm scene.
     "Farm/BunnyHop.wav": lambda: boing(0.24, 0.6),
     "Farm/Boing.wav": boing,

@@ -24,7 +24,7 @@
 namespace mh::test {
 namespace {
 
-const char* const kFarmScenes[] = {"3.CropFieldScene", "4.FarmHouseScene"};
+const char* const kFarmScenes[] = {"3.CropFieldScene", "4.FarmHouseScene", "5.CowBarnScene"};
 
 class FarmScene : public InteractionTest, public ::testing::WithParamInterface<const char*> {
  protected:

@@ -49,6 +49,8 @@ TEST_F(Gate, ASignpostLeadsThroughTheLoadingScreenToItsScene) {
   } rows[] = {
       {"3.CropFieldScene", "Field/SignNext", "4.FarmHouseScene"},
       {"4.FarmHouseScene", "Garden/SignBack", "3.CropFieldScene"},
+      {"3.CropFieldScene", "Field/SignBack", "5.CowBarnScene"},
+      {"5.CowBarnScene", "Yard/SignNext", "3.CropFieldScene"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.from);
