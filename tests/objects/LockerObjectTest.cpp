@@ -9,6 +9,7 @@
 #include "objects/LockerObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
+#include "support/SoundRecorder.h"
 
 namespace mh::test {
 namespace {
@@ -67,15 +68,18 @@ class Lockers : public InteractionTest {
 };
 
 TEST_F(Lockers, ASwingDoorStartsClosedOpensOverASecondAndUnlocksOnlyWhenTheSwingEnds) {
-  loadScene(roomScene(swingLocker("")));
+  SoundRecorder& sounds = SoundRecorder::install(world);
+  loadScene(roomScene(swingLocker(R"(, "openingSound": "Shared/Sparkle", "closingSound": "Shared/Place")")));
   LockerObject& door = locker("Room/Door");
   EXPECT_EQ(door.CurrentState(), lockerState::close);
+  EXPECT_EQ(sounds.count("Shared/Place"), 1) << "the closing sound, once, at the start";
   EXPECT_FALSE(jarDraggable());
   EXPECT_FALSE(shelfOpen()) << "nothing can be dropped into a closed locker";
 
   tap({0.5f, 0.5f, 0});
   EXPECT_EQ(door.CurrentState(), lockerState::open);
   EXPECT_TRUE(door.stop);
+  EXPECT_EQ(sounds.count("Shared/Sparkle"), 1);
   wait(0.5f);
   EXPECT_FALSE(jarDraggable()) << "still swinging";
   const float halfway = object("Room/Door").transform().localEulerAngles().y;
@@ -84,6 +88,7 @@ TEST_F(Lockers, ASwingDoorStartsClosedOpensOverASecondAndUnlocksOnlyWhenTheSwing
 
   tap({0.1f, 0.1f, 0});
   EXPECT_EQ(door.CurrentState(), lockerState::open) << "a tap during the swing is ignored";
+  EXPECT_EQ(sounds.count("Shared/Sparkle") + sounds.count("Shared/Place"), 2) << "and makes no sound";
 
   wait(0.6f);
   EXPECT_TRUE(jarDraggable());
@@ -94,6 +99,7 @@ TEST_F(Lockers, ASwingDoorStartsClosedOpensOverASecondAndUnlocksOnlyWhenTheSwing
   // The open door is seen edge-on-and-beyond: its tap area is what it covers now, right of -0.87.
   tap({-0.5f, 0.5f, 0});
   EXPECT_EQ(door.CurrentState(), lockerState::close);
+  EXPECT_EQ(sounds.count("Shared/Place"), 2);
   EXPECT_FALSE(jarDraggable()) << "contents lock the moment closing starts";
   wait(1.1f);
   EXPECT_NEAR(object("Room/Door").transform().localEulerAngles().y, 0.0f, 0.01f);

@@ -7,6 +7,7 @@
 #include "core/interaction/Interactable.h"
 #include "core/interaction/ItemMover.h"
 #include "objects/ObjectGenerator.h"
+#include "support/SoundRecorder.h"
 
 namespace mh::test {
 namespace {
@@ -117,6 +118,7 @@ TEST_F(Generators, IntoTheFingerTheNewObjectIsHeldFromThePressAndCarriedByTheDra
 }
 
 TEST_F(Generators, ATapWhileSomethingIsHeldHandsOutNothingButHoldsTheCamera) {
+  SoundRecorder& sounds = SoundRecorder::install(world);
   loadScene(roomScene(crate(kThreeHeld, food("A", -0.5f) + "," + food("B", 0) + "," + food("C", 0.5f)) + "," +
                       draggable("Cup", {-4, 1}, 30)));
   ItemMover::selectedItem = object("Room/Cup").ref();
@@ -124,8 +126,14 @@ TEST_F(Generators, ATapWhileSomethingIsHeldHandsOutNothingButHoldsTheCamera) {
   EXPECT_TRUE(CameraController::stop);
   EXPECT_EQ(gen().currentIndexToActive, 0);
   EXPECT_FALSE(held(0)->activeSelf());
+  EXPECT_EQ(sounds.count("Shared/Pop"), 0) << "and makes no sound";
   gen().HandleRelease();
   EXPECT_FALSE(CameraController::stop);
+
+  ItemMover::selectedItem.reset();
+  gen().HandlePress();
+  EXPECT_EQ(sounds.count("Shared/Pop"), 1);
+  EXPECT_TRUE(held(0)->activeSelf());
 }
 
 TEST_F(Generators, AnEmptyOrDamagedListHandsOutNothing) {
