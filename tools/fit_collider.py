@@ -52,9 +52,48 @@ def apply(m, x, y):
     return a * x + c * y + e, b * x + d * y + f
 
 
+def arc_points(x0, y0, rx, ry, angle, large, sweep, x1, y1, steps=16):
+    """Points along an elliptical arc from (x0, y0) to (x1, y1), as SVG defines it by its end points."""
+    if rx == 0 or ry == 0:
+        return [(x1, y1)]
+    phi = math.radians(angle)
+    cos_phi, sin_phi = math.cos(phi), math.sin(phi)
+    dx, dy = (x0 - x1) / 2, (y0 - y1) / 2
+    xp, yp = cos_phi * dx + sin_phi * dy, -sin_phi * dx + cos_phi * dy
+    rx, ry = abs(rx), abs(ry)
+    grow = (xp / rx) ** 2 + (yp / ry) ** 2
+    if grow > 1:  # radii too small for the end points: scaled up, as SVG does
+        rx, ry = rx * math.sqrt(grow), ry * math.sqrt(grow)
+    num = rx * rx * ry * ry - rx * rx * yp * yp - ry * ry * xp * xp
+    den = rx * rx * yp * yp + ry * ry * xp * xp
+    k = math.sqrt(max(0.0, num / den)) if den else 0.0
+    if large == sweep:
+        k = -k
+    cxp, cyp = k * rx * yp / ry, -k * ry * xp / rx
+    cx = cos_phi * cxp - sin_phi * cyp + (x0 + x1) / 2
+    cy = sin_phi * cxp + cos_phi * cyp + (y0 + y1) / 2
+
+    def angle_of(ux, uy):
+        return math.atan2(uy, ux)
+
+    start = angle_of((xp - cxp) / rx, (yp - cyp) / ry)
+    end = angle_of((-xp - cxp) / rx, (-yp - cyp) / ry)
+    turn = end - start
+    if sweep and turn < 0:
+        turn += 2 * math.pi
+    elif not sweep and turn > 0:
+        turn -= 2 * math.pi
+    points = []
+    for i in range(1, steps + 1):
+        t = start + turn * i / steps
+        ex, ey = rx * math.cos(t), ry * math.sin(t)
+        points.append((cos_phi * ex - sin_phi * ey + cx, sin_phi * ex + cos_phi * ey + cy))
+    return points
+
+
 def path_points(d):
-    """Points along a path's lines and curves (absolute commands M L H V C Q Z)."""
-    tokens = re.findall(r"[MLHVCQZmlhvcqz]|-?\d*\.?\d+(?:e-?\d+)?", d)
+    """Points along a path's lines, curves and arcs (absolute commands M L H V C Q A Z)."""
+    tokens = re.findall(r"[MLHVCQAZmlhvcqaz]|-?\d*\.?\d+(?:e-?\d+)?", d)
     points, i, cmd = [], 0, None
     x = y = 0.0
 
@@ -92,6 +131,11 @@ def path_points(d):
                 t = k / 8
                 u = 1 - t
                 points.append((u * u * x + 2 * u * t * c1[0] + t * t * end[0], u * u * y + 2 * u * t * c1[1] + t * t * end[1]))
+            x, y = end
+        elif cmd == "A":
+            rx, ry, angle, large, sweep = number(), number(), number(), number(), number()
+            end = (number(), number())
+            points += arc_points(x, y, rx, ry, angle, large != 0, sweep != 0, *end)
             x, y = end
         else:
             i += 1  # a command this reader does not draw; skip its number

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the farm's SVG art (the menu door, the shell's loading screen, curtain and doors, the six
-farm scenes and their things).
+farm scenes and their things) and the kitchen's furniture.
 
     python3 tools/make_art.py             # every sprite the script knows, under assets/sprites/
     python3 tools/make_art.py Farm/Hen    # only the named ones
@@ -18,12 +18,13 @@ import animals  # noqa: E402
 import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
 import farmhouse  # noqa: E402
+import kitchen  # noqa: E402
 import mainmenu  # noqa: E402
 import shell  # noqa: E402
 import signs  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, signs]
+MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, signs, kitchen]
 
 
 def main():

@@ -1,143 +1,78 @@
-#!/usr/bin/env python3
-"""Draws the kitchen's furniture and the things in it as SVG sprites, in the kitchen's style.
+"""The kitchen's furniture and the things in it: the cupboard's body, doors and drawers, the
+fridge's inside and its doors swung open, the jars, rolls, fruit and utensils that go in them,
+the bread basket, the fruit crate and its bowl, the sideboard, the kettle and its steam, the
+cooker's knob and hob glow, the tea towels, the radio, the duck on wheels and its rug, and the
+jointed lamp. Warm accent tangerine (the cooker, the radio), cool accent sky (the cupboard, the
+fridge).
 
-Every shape is drawn the same way as the rest of the kitchen's art: a shadow tone of its fill,
-the fill itself a little inset toward the top left (the light comes from there), one soft
-highlight, and a 3 px outline in a darker tone of the same hue. Sizes are pixels at 100 pixels
-per world unit. A sprite that needs a pivot other than its centre gets a sidecar .json.
+Shapes are drawn by svgkit's house style; the helpers below only keep each drawing a list of
+parts, so that a sprite can be measured (its resting pivot) before it is written."""
 
-    python3 tools/draw_kitchen_furniture.py   # writes assets/sprites/KitchenScene/...
-
-The script writes only the sprites listed at the bottom; the kitchen's other art is kept as it
-is. A designer may replace any file by hand.
-"""
-
-import colorsys
-import json
-import math
+import sys
 from pathlib import Path
 
-from fit_collider import drawn_points
+from svgkit import (BARK, BERRY, BUTTER, CREAM, GRASS, INK, LEAF, LILAC, SEA, SKY, STONE, TANGERINE, TOMATO, WHITE,
+                    WOOD, Svg, ellipse_path, mix, outline, rounded_rect)
 
-REPO = Path(__file__).resolve().parent.parent
-OUT = REPO / "assets" / "sprites" / "KitchenScene"
-
-# The house palette.
-CREAM, BUTTER, TANGERINE, TOMATO = "#FFF4DC", "#FFD66B", "#FF9F43", "#FF6B5B"
-BERRY, LILAC, SKY, SEA = "#D9508A", "#A77BDB", "#6EC6F0", "#3A9AD9"
-LEAF, GRASS, WOOD, BARK = "#7BC96F", "#4FA85A", "#C98B55", "#8A5A3B"
-STONE, INK, WHITE = "#B8B2A7", "#4A3B4F", "#FFFFFF"
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from fit_collider import drawn_points  # noqa: E402
 
 
-# --- colour -----------------------------------------------------------------------------------
-
-def _rgb(hex_colour):
-    h = hex_colour.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
+def tone(colour, amount):
+    """The colour a little darker (amount below 0) or lighter, its hue kept."""
+    return mix(colour, "#000000", -amount * 1.4) if amount < 0 else mix(colour, "#FFFFFF", amount * 1.6)
 
 
-def _hex(rgb):
-    return "#" + "".join(f"{round(max(0, min(1, c)) * 255):02X}" for c in rgb)
+def outline_of(colour):
+    return outline(colour)
 
 
-def tone(colour, lightness):
-    """The colour with its lightness moved by `lightness` (-1 .. 1), hue and saturation kept."""
-    h, l, s = colorsys.rgb_to_hls(*_rgb(colour))
-    return _hex(colorsys.hls_to_rgb(h, max(0.0, min(1.0, l + lightness)), s))
+def _parts(draw):
+    s = Svg(0, 0)
+    draw(s)
+    return s.parts
 
 
-def shadow_of(c):
-    return tone(c, -0.08)
+def rect(x, y, w, h, r, fill, highlight=True, outline=None):
+    """A rounded box in the house style (an outline colour of its own where the fill's is too pale)."""
+    if outline is None:
+        return _parts(lambda s: s.box(x, y, w, h, r, fill, hl=highlight))
+    hl = rounded_rect(x + min(10, w * 0.08), y + min(5, h * 0.12), w * 0.62, min(6, h * 0.16), 3) if highlight else None
+    return _parts(lambda s: s.shape(rounded_rect(x, y, w, h, r), fill, (x + 2, y + 2),
+                                    shrink=0.97 if min(w, h) > 60 else 0.93, hl=hl, line_colour=outline))
 
 
-def outline_of(c):
-    return tone(c, -0.24)
+def flat_rect(x, y, w, h, r, fill, stroke=None, width=2.5, opacity=None):
+    """A plain box with a thin line, for inner panels and details."""
+    return _parts(lambda s: s.path(rounded_rect(x, y, w, h, r), fill, stroke, width, opacity))
 
 
-def highlight_of(c):
-    h, l, s = colorsys.rgb_to_hls(*_rgb(c))
-    return _hex(colorsys.hls_to_rgb(h, l + (1 - l) * 0.45, s))
+def circle(cx, cy, r, fill, highlight=True, outline=None):
+    return ellipse(cx, cy, r, r, fill, highlight, outline)
 
 
-# --- shapes -----------------------------------------------------------------------------------
+def ellipse(cx, cy, rx, ry, fill, highlight=True, outline=None):
+    if outline is None:
+        return _parts(lambda s: s.blob(cx, cy, rx, ry, fill, hl=highlight))
+    return _parts(lambda s: s.shape(ellipse_path(cx, cy, rx, ry), fill, (cx - rx * 0.5, cy - ry * 0.5),
+                                    line_colour=outline))
+
+
+def shape(d, fill, anchor, highlight_d=None, outline=None):
+    return _parts(lambda s: s.shape(d, fill, anchor, hl=highlight_d, line_colour=outline))
+
+
+def line(d, colour, width=3):
+    return _parts(lambda s: s.line(d, colour, width))
+
 
 STROKE = 'stroke-width="3" stroke-linejoin="round" stroke-linecap="round"'
 
 
-def _f(v):
-    return f"{v:.1f}".rstrip("0").rstrip(".")
-
-
-def rect(x, y, w, h, r, fill, highlight=True, outline=None, extra=""):
-    """A rounded box in the house style."""
-    r = min(r, w / 2, h / 2)
-    inset = min(8.0, 0.16 * min(w, h))
-    out = [
-        f'<rect x="{_f(x)}" y="{_f(y)}" width="{_f(w)}" height="{_f(h)}" rx="{_f(r)}" fill="{shadow_of(fill)}"{extra}/>',
-        f'<rect x="{_f(x)}" y="{_f(y)}" width="{_f(w - inset)}" height="{_f(h - inset)}" rx="{_f(r * 0.85)}" '
-        f'fill="{fill}"{extra}/>',
-    ]
-    if highlight and w > 24 and h > 14:
-        out.append(f'<rect x="{_f(x + min(10, w * 0.12))}" y="{_f(y + 4)}" width="{_f(w * 0.62)}" height="6" rx="3" '
-                   f'fill="{highlight_of(fill)}"{extra}/>')
-    out.append(f'<rect x="{_f(x)}" y="{_f(y)}" width="{_f(w)}" height="{_f(h)}" rx="{_f(r)}" fill="none" '
-               f'stroke="{outline or outline_of(fill)}" {STROKE}{extra}/>')
-    return out
-
-
-def flat_rect(x, y, w, h, r, fill, stroke=None, width=2.5, extra=""):
-    """A plain box with a thin outline, for inner panels and details."""
-    s = f' stroke="{stroke}" stroke-width="{width}" stroke-linejoin="round"' if stroke else ""
-    return [f'<rect x="{_f(x)}" y="{_f(y)}" width="{_f(w)}" height="{_f(h)}" rx="{_f(r)}" fill="{fill}"{s}{extra}/>']
-
-
-def circle(cx, cy, r, fill, highlight=True, outline=None):
-    out = [f'<circle cx="{_f(cx)}" cy="{_f(cy)}" r="{_f(r)}" fill="{shadow_of(fill)}"/>',
-           f'<circle cx="{_f(cx - r * 0.06)}" cy="{_f(cy - r * 0.06)}" r="{_f(r * 0.92)}" fill="{fill}"/>']
-    if highlight and r > 6:
-        out.append(f'<circle cx="{_f(cx - r * 0.38)}" cy="{_f(cy - r * 0.38)}" r="{_f(r * 0.26)}" '
-                   f'fill="{highlight_of(fill)}"/>')
-    out.append(f'<circle cx="{_f(cx)}" cy="{_f(cy)}" r="{_f(r)}" fill="none" stroke="{outline or outline_of(fill)}" {STROKE}/>')
-    return out
-
-
-def ellipse(cx, cy, rx, ry, fill, highlight=True, outline=None):
-    out = [f'<ellipse cx="{_f(cx)}" cy="{_f(cy)}" rx="{_f(rx)}" ry="{_f(ry)}" fill="{shadow_of(fill)}"/>',
-           f'<ellipse cx="{_f(cx - rx * 0.05)}" cy="{_f(cy - ry * 0.08)}" rx="{_f(rx * 0.93)}" ry="{_f(ry * 0.88)}" '
-           f'fill="{fill}"/>']
-    if highlight and rx > 10 and ry > 6:
-        out.append(f'<ellipse cx="{_f(cx - rx * 0.35)}" cy="{_f(cy - ry * 0.42)}" rx="{_f(rx * 0.3)}" ry="{_f(ry * 0.16)}" '
-                   f'fill="{highlight_of(fill)}"/>')
-    out.append(f'<ellipse cx="{_f(cx)}" cy="{_f(cy)}" rx="{_f(rx)}" ry="{_f(ry)}" fill="none" '
-               f'stroke="{outline or outline_of(fill)}" {STROKE}/>')
-    return out
-
-
-def shape(d, fill, anchor, highlight_d=None, outline=None):
-    """Any outline (an SVG path): shadow, the fill shrunk toward `anchor`, a highlight, the line."""
-    ax, ay = anchor
-    out = [f'<path d="{d}" fill="{shadow_of(fill)}"/>',
-           f'<path d="{d}" fill="{fill}" transform="translate({_f(ax)} {_f(ay)}) scale(0.93) '
-           f'translate({_f(-ax)} {_f(-ay)})"/>']
-    if highlight_d:
-        out.append(f'<path d="{highlight_d}" fill="{highlight_of(fill)}"/>')
-    out.append(f'<path d="{d}" fill="none" stroke="{outline or outline_of(fill)}" {STROKE}/>')
-    return out
-
-
-def line(d, colour, width=3):
-    return [f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" stroke-linejoin="round" '
-            f'stroke-linecap="round"/>']
-
-
-def group(transform, parts):
-    return [f'<g transform="{transform}">'] + parts + ["</g>"]
-
-
 def svg(width, height, parts):
-    body = "\n".join(parts)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{body}\n</svg>\n')
+    s = Svg(width, height)
+    s.parts = list(parts)
+    return s.text()
 
 
 # --- the cupboard: a body with two compartments behind swing doors and two drawers -------------
@@ -291,7 +226,7 @@ def cookie_jar():
         p += circle(cx, cy, 12, WOOD, outline=BARK)
         for dx, dy in ((-4, -3), (4, 2), (0, 5)):
             p += [f'<circle cx="{cx + dx}" cy="{cy + dy}" r="2" fill="{BARK}"/>']
-    p += flat_rect(14, 26, 8, 40, 4, "#FFFFFF", extra=' opacity="0.7"')
+    p += flat_rect(14, 26, 8, 40, 4, "#FFFFFF", opacity=0.7)
     p += rect(10, 8, 64, 16, 7, LILAC)
     p += circle(42, 6, 5, LILAC, highlight=False)
     return 84, 94, p, ON_ITS_BOTTOM
@@ -528,7 +463,7 @@ def light_cone():
     return 280, 200, p, {"pivot": [0, 0.5]}
 
 
-SPRITES = {
+DRAWINGS = {
     "CupboardBody": cupboard_body,
     "CupboardDoorLeft": cupboard_door_left,
     "CupboardDoorRight": cupboard_door_right,
@@ -568,20 +503,15 @@ SPRITES = {
 }
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for name, draw in SPRITES.items():
+def _sprite(draw):
+    def make():
         width, height, parts, sidecar = draw()
         if sidecar == ON_ITS_BOTTOM:
             sidecar = resting_pivot(width, height, parts)
-        (OUT / f"{name}.svg").write_text(svg(width, height, parts))
-        side = OUT / f"{name}.json"
-        if sidecar:
-            side.write_text(json.dumps(sidecar) + "\n")
-        elif side.exists():
-            side.unlink()
-        print(f"assets/sprites/KitchenScene/{name}.svg: {width} x {height}")
+        s = Svg(width, height, pivot=sidecar["pivot"] if sidecar else None)
+        s.parts = list(parts)
+        return s
+    return make
 
 
-if __name__ == "__main__":
-    main()
+SPRITES = {"KitchenScene/" + name: _sprite(draw) for name, draw in DRAWINGS.items()}
