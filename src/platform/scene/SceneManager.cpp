@@ -60,10 +60,12 @@ std::vector<std::string> SceneManager::loadDescription(SceneDescription scene) {
 
 std::vector<std::string> SceneManager::swapTo(SceneDescription scene) {
   auto oldTemplates = std::move(templates_);
+  auto oldUnmakeable = std::exchange(unmakeable_, {});
   templates_ = scene.templates;
   std::vector<std::string> errors = SceneLoader::build(world_, scene, [this] { world_.clearScene(); });
   if (!errors.empty()) {
     templates_ = std::move(oldTemplates);
+    unmakeable_ = std::move(oldUnmakeable);
     return errors;
   }
   activeName_ = scene.name;
@@ -73,10 +75,13 @@ std::vector<std::string> SceneManager::swapTo(SceneDescription scene) {
 std::shared_ptr<const SceneTemplate> SceneManager::findTemplate(std::string_view name) {
   for (const auto& t : templates_)
     if (t->name() == name) return t;
+  // A spawner may ask every frame: a name that failed says so once per scene.
+  if (unmakeable_.count(name)) return nullptr;
   TemplateReadResult read = SceneLoader::readTemplate(std::string(name), templates_);
   if (!read.tmpl) {
     Log::error("Template " + std::string(name) + " cannot be made");
     for (const auto& e : read.errors) Log::error(e);
+    unmakeable_.emplace(name);
     return nullptr;
   }
   templates_.insert(templates_.end(), read.templates.begin(), read.templates.end());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ class SceneManager {
   World& world_;
   std::string activeName_;
   std::vector<std::shared_ptr<const SceneTemplate>> templates_;
+  std::set<std::string, std::less<>> unmakeable_;
   std::string requested_;
   std::shared_ptr<SceneLoad> background_;
   bool readInBackground_ = true;

@@ -98,8 +98,10 @@ TEST_F(SharedTemplates, AreMadeFromCodeByNameAndNamedByTemplateFields) {
 
   Log::clear();
   EXPECT_EQ(world.instantiate("Objects/Cake"), nullptr);
+  EXPECT_EQ(world.instantiate("Objects/Cake"), nullptr) << "a spawner asking every frame is told once";
   EXPECT_EQ(world.instantiate("../../etc/passwd"), nullptr);
   const auto& log = Log::captured();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Template Objects/Cake cannot be made"), 1);
   EXPECT_NE(std::find(log.begin(), log.end(), (assets_ / "templates").string() + ": no template named 'Objects/Cake'"),
             log.end());
 }
