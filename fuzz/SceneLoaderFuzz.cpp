@@ -6,7 +6,7 @@
 //   cmake --preset fuzz && cmake --build --preset fuzz
 //   mkdir -p /tmp/scene-corpus
 //   build/fuzz/fuzz/scene_loader_fuzz -dict=fuzz/scene.dict -rss_limit_mb=2048 \
-//       /tmp/scene-corpus assets/scenes assets/templates/Shared fuzz/corpus/scenes
+//       /tmp/scene-corpus assets/scenes assets/templates/* fuzz/corpus/scenes
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
