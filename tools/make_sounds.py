@@ -632,6 +632,50 @@ MUSIC = {
 }
 
 
+# --- the characters ------------------------------------------------------------------------------
+
+def character_hello():
+    # A character picked up: a cheerful little "hi-ya", two sung notes sliding up a sixth.
+    first = tone(0.12, lambda t: 440 + 300 * t, decay_rate=12, partials=((1, 1.0), (2, 0.25), (3, 0.08)))
+    second = tone(0.2, lambda t: 740 - 80 * t, decay_rate=10, partials=((1, 1.0), (2, 0.2), (3, 0.06)))
+    return normalise(mix(first, second, offsets=[0, seconds(0.1)]), 0.28)
+
+
+def character_plop():
+    # A character settling on its feet or a seat: a soft low bump with a small bounce after it.
+    bump = tone(0.14, lambda t: 220 - 260 * t, decay_rate=24, partials=((1, 1.0), (2, 0.12)))
+    bounce = tone(0.1, lambda t: 330 - 200 * t, decay_rate=30)
+    return normalise(mix(bump, [0.45 * v for v in bounce], offsets=[0, seconds(0.09)]), 0.30)
+
+
+def character_hold():
+    # Something put into a hand: a light "pip-pip" of two high, short notes.
+    a = tone(0.07, lambda t: 1174.7, decay_rate=35, partials=((1, 1.0), (2, 0.1)))
+    b = tone(0.1, lambda t: 1568.0, decay_rate=30, partials=((1, 1.0), (2, 0.1)))
+    return normalise(mix(a, b, offsets=[0, seconds(0.06)]), 0.26)
+
+
+def character_dress():
+    # A change of clothes: a soft cloth swish (filtered noise that swells and fades) under a
+    # little rising chime.
+    rng = random.Random(11)
+    n = seconds(0.45)
+    cloth = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], 1800), 2400)
+    swish = [cloth[i] * math.sin(math.pi * i / n) ** 2 * 3 for i in range(n)]
+    chime = mix(*[tone(0.3, lambda t, f=f: f, attack=0.003, decay_rate=12, partials=((1, 1.0), (2.76, 0.1)))
+                  for f in (1318.5, 1760.0)], offsets=[seconds(0.12), seconds(0.2)])
+    return normalise(mix(swish, [0.5 * v for v in chime]), 0.26)
+
+
+def character_bar_slide():
+    # The character bar sliding up or down: a soft airy sweep.
+    rng = random.Random(5)
+    n = seconds(0.5)
+    air = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], 900), 1400)
+    hum = tone(0.5, lambda t: 300 + 260 * t, decay_rate=3, partials=((1, 1.0),))
+    return normalise(mix([air[i] * math.sin(math.pi * i / n) * 3 for i in range(n)], [0.3 * v for v in hum]), 0.22)
+
+
 GAME_SOUNDS = {
     "Shared/Tap.wav": tap,
     "Shared/Pop.wav": pop,
@@ -718,6 +762,12 @@ GAME_SOUNDS = {
     "Farm/Oink.wav": oink,
     "Farm/Ribbit.wav": ribbit,
     "Farm/EggSong.wav": hen_egg,
+    # The characters, in every room.
+    "Characters/Hello.wav": character_hello,
+    "Characters/Plop.wav": character_plop,
+    "Characters/Hold.wav": character_hold,
+    "Characters/Dress.wav": character_dress,
+    "Characters/Slide.wav": character_bar_slide,
 }
 
 # The demo scenes are test data; their sound lives with them.

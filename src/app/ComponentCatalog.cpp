@@ -1,6 +1,7 @@
 #include "app/ComponentCatalog.h"
 
 #include "ads/AdsComponents.h"
+#include "characters/CharacterComponents.h"
 #include "core/CoreComponents.h"
 #include "decorations/DecorationComponents.h"
 #include "objects/ObjectComponents.h"
@@ -14,6 +15,7 @@ void registerAllComponents() {
   registerPlatformComponents();
   registerCoreComponents();
   registerObjectComponents();
+  registerCharacterComponents();
   registerDecorationComponents();
   registerPersistenceComponents();
   registerShellComponents();

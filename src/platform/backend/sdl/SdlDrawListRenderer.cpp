@@ -226,10 +226,12 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
     if (any && texture != current) flush(current);
     current = texture;
     any = true;
+    // SDL refuses a whole batch when one texture coordinate lies outside 0..1, and coordinates
+    // worked out from positions (sprite meshes) land a rounding error beyond the edge.
     auto output = [&](const DrawVertex& v) {
       return SDL_Vertex{SDL_FPoint{ox + v.position.x * sx, oy + (screen.height - v.position.y) * sy},
                         SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
-                        SDL_FPoint{v.uv.x, v.uv.y}};
+                        SDL_FPoint{std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}};
     };
     if (splitLargeTriangles_) {
       for (std::uint32_t i = item.firstIndex; i + 3 <= item.firstIndex + item.indexCount; i += 3)

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the characters' components (characters, their bar, outfits and dressing spots).
+
+namespace mh {
+void registerCharacterComponents();
+}
