@@ -1348,26 +1348,13 @@ BAR_FIRST = -4.0  # clear of the toggle button in the bottom left corner
 SEAT_SCALE = round(0.92 / BAR_SCALE_UP, 3)
 
 
-def rebase(node, prefix):
-    """Template-relative references ("./A/B") of a subtree moved to `prefix` inside another one."""
-    if isinstance(node, dict):
-        return {k: rebase(v, prefix) for k, v in node.items()}
-    if isinstance(node, list):
-        return [rebase(v, prefix) for v in node]
-    if isinstance(node, str) and (node == "." or node.startswith("./")):
-        return prefix + node[1:]
-    return node
-
-
 def bar_tree(trees):
     points = []
     for i in range(BAR_POINTS):
         point = {"name": f"Point{i + 1}", "position": [round(BAR_FIRST + i * BAR_SPACING, 3), -0.3]}
         if i < len(CAST):
             name = CAST[i]["name"]
-            character = rebase(trees[name], f"./CharacterBar/{point['name']}/{name}")
-            character["scale"] = BAR_SCALE_DOWN
-            point["children"] = [character]
+            point["children"] = [{"template": f"Characters/{name}", "name": name, "scale": BAR_SCALE_DOWN}]
         points.append(point)
     bar = {"name": "CharacterBar", "components": [
         {"type": "SpriteRenderer", "sprite": "Characters/Bar", "sortingOrder": -10},
@@ -1403,7 +1390,7 @@ def seat(name, sprite, position, point, clip, area_size, area_offset, order=5, p
         "children": [{"name": "Spot", "position": point, "scale": point_scale}]}
 
 
-def demo_scene(bar):
+def demo_scene():
     ground = [{"name": n, "tag": "Ground", "position": [0, y], "components": [{"type": "BoxCollider2D", "size": [21, 0.3]}]}
               for n, y in (("FloorBack", -1.55), ("FloorMiddle", -2.15), ("FloorFront", -2.75))]
     fruit = []
@@ -1452,21 +1439,14 @@ def demo_scene(bar):
              "arrayOfHandHeldThings": ["Room/Apple", "Room/Pear"]}]},
     ]}
     objects = [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "orthographicSize": 3, "backgroundColor": "#FFF4DC"}, {"type": "CameraController"}]},
-        {"name": "GameController", "components": [
-            {"type": "MainScript", "bgTransform": "Room/Background"},
-            {"type": "ItemMover", "interactableLayer": 256, "BottomYLimit": -3, "minScaling": 0.8, "maxScaling": 1.0},
-            {"type": "SoundManager", "effectSource": "GameController/Effects", "loopSource": "GameController/Loop",
-             "buttonClick": "Shared/Pop"}],
-         "children": [{"name": "Effects", "components": [{"type": "AudioSource", "playOnAwake": False, "volume": 0.8}]},
-                      {"name": "Loop", "components": [{"type": "AudioSource", "playOnAwake": False, "loop": True, "volume": 0.6}]}]},
+        {"template": "Shared/Camera"},
+        {"template": "Shared/Services", "overrides": {"MainScript": {"bgTransform": "Room/Background"}}},
         room,
         # The cast comes after the room's things: where a held apple and its character overlap
         # under a finger, the apple (made earlier) wins the tie and is the one picked up.
-        {"template": "CharacterBar", "name": "Characters"},
+        {"template": "Characters/CharacterBar"},
     ]
-    return {"settings": {"background": "#FFF4DC"}, "templates": {"CharacterBar": bar}, "objects": objects}
+    return {"settings": {"background": "#FFF4DC"}, "objects": objects}
 
 
 def main():
@@ -1486,7 +1466,7 @@ def main():
     draw_rug()
     bar = bar_tree(trees)
     write_json(ASSETS / "templates" / "Characters" / "CharacterBar.json", bar)
-    write_json(ASSETS / "scenes" / "CharacterDemo.json", demo_scene(bar))
+    write_json(ASSETS / "scenes" / "CharacterDemo.json", demo_scene())
 
 
 if __name__ == "__main__":

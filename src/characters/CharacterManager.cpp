@@ -9,7 +9,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/CollisionLayers.h"
+#include "platform/core/CollisionLayers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
