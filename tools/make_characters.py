@@ -878,8 +878,8 @@ def clip_curves(f, pose_at, times):
         path, prop = key
         keys = [{"time": round(t, 3), "value": p[key]} for t, p in zip(times, poses)]
         curve = {"path": path, "property": prop, "keys": keys}
-        if prop == "active":
-            curve = {"path": path, "property": prop, "keys": keys}
+        if prop == "color":
+            curve["interpolation"] = "stepped"
         curves.append(curve)
     return curves
 
@@ -896,8 +896,18 @@ def rest_pose(f):
         p[(b["leg1"], "scale")] = [1, 1, 1]
         p[(b["leg3"], "rotation")] = 0
         p[(b["leg3"], "scale")] = [1, 1, 1]
-    p[("SpriteMeshes/Blink", "active")] = False
+    p[("SpriteMeshes/Blink", "color")] = eyes_open()
     return p
+
+
+# The eyelids are always there and shown by their alpha: a renderer switched on and off by a clip
+# would miss the sorting-layer moves that only shown renderers take (picked up, put in the bar).
+def eyes_open():
+    return [1, 1, 1, 0]
+
+
+def eyelids(closed):
+    return [1, 1, 1, 1] if closed else eyes_open()
 
 
 def wave01(t, period):
@@ -931,7 +941,7 @@ def make_clips(f):
         p[(bone_paths(-1)["arm1"], "rotation")] = r4(-3.5 * b)
         p[(bone_paths(1)["arm3"], "rotation")] = r4(-3 * b)
         p[(bone_paths(-1)["arm3"], "rotation")] = r4(3 * b)
-        p[("SpriteMeshes/Blink", "active")] = 2.55 <= t < 2.7
+        p[("SpriteMeshes/Blink", "color")] = eyelids(2.55 <= t < 2.7)
         return p
 
     times = [0, 0.375, 0.75, 1.125, 1.5, 1.875, 2.25, 2.55, 2.625, 2.7, 3.0]
@@ -957,7 +967,7 @@ def make_clips(f):
             p[(bp["leg3"], "scale")] = [r4(1 / SIT_THIGH[0]), r4(1 / SIT_THIGH[1]), 1]
             p[(bp["arm1"], "rotation")] = r4(-side * 10)
             p[(bp["arm3"], "rotation")] = r4(-side * 62)
-        p[("SpriteMeshes/Blink", "active")] = 1.6 <= t < 1.75
+        p[("SpriteMeshes/Blink", "color")] = eyelids(1.6 <= t < 1.75)
         return p
 
     times = [0, 0.4, 0.8, 1.2, 1.6, 1.675, 1.75, 2.0, 2.4, 2.8, 3.2]
@@ -977,7 +987,7 @@ def make_clips(f):
             p[(bp["arm1"], "rotation")] = r4(-side * 12)
             p[(bp["arm3"], "rotation")] = r4(-side * 118)
             p[(bp["leg1"], "rotation")] = r4(side * 2)
-        p[("SpriteMeshes/Blink", "active")] = True
+        p[("SpriteMeshes/Blink", "color")] = eyelids(True)
         return p
 
     times = [0, 1.0, 2.0, 3.0, 4.0]
@@ -993,7 +1003,7 @@ def make_clips(f):
         p[(bp["arm3"], "rotation")] = r4(-10 + 34 * b)
         p[("Bones/Hips/Torso/Head", "rotation")] = 4
         p[("Bones/Hips/Torso", "rotation")] = r4(1.5 * b)
-        p[("SpriteMeshes/Blink", "active")] = 1.0 <= t < 1.12
+        p[("SpriteMeshes/Blink", "color")] = eyelids(1.0 <= t < 1.12)
         return p
 
     times = [0, 0.15, 0.3, 0.45, 0.6, 0.75, 0.9, 1.0, 1.05, 1.12, 1.2]
@@ -1141,13 +1151,12 @@ def character_tree(f, has_back_hair):
     hips = {"name": "Hips", "position": v3(0, f.hip), "children": [torso, leg_bones(1), leg_bones(-1)]}
     bones = {"name": "Bones", "children": [hips]}
 
-    def mesh(part, bones_list, order, sprite_path=None, active=True):
-        o = {"name": part, "components": [
-            {"type": "SpriteMeshRenderer", "sprite": sprite_path or f"{sprite}/Outfit1/{part_sprite(part)}",
-             "mesh": f"Characters/{name}/{mesh_name(part)}", "bones": bones_list, "sortingOrder": order}]}
-        if not active:
-            o["active"] = False
-        return o
+    def mesh(part, bones_list, order, sprite_path=None, color=None):
+        renderer = {"type": "SpriteMeshRenderer", "sprite": sprite_path or f"{sprite}/Outfit1/{part_sprite(part)}",
+                    "mesh": f"Characters/{name}/{mesh_name(part)}", "bones": bones_list, "sortingOrder": order}
+        if color:
+            renderer["color"] = color
+        return {"name": part, "components": [renderer]}
 
     def part_sprite(part):
         return part.replace("_2", "")
@@ -1169,7 +1178,7 @@ def character_tree(f, has_back_hair):
         renderers.append(mesh(f"{s}Leg_2", [f"./{bp['leg1']}", f"./{bp['leg3']}"], ORDER[f"{s}Leg_2"]))
     renderers.append(mesh("Body", ["./Bones/Hips", "./Bones/Hips/Torso"], ORDER["Body"]))
     renderers.append(mesh("Head", [head_bone], ORDER["Head"], f"{sprite}/Head"))
-    renderers.append(mesh("Blink", [head_bone], ORDER["Blink"], f"{sprite}/Blink", active=False))
+    renderers.append(mesh("Blink", [head_bone], ORDER["Blink"], f"{sprite}/Blink", color=eyes_open()))
     meshes = {"name": "SpriteMeshes", "children": renderers}
 
     limbs = ["./SpriteMeshes/Body", "./SpriteMeshes/LeftArm_2", "./SpriteMeshes/RightArm_2",
@@ -1391,52 +1400,55 @@ def seat(name, sprite, position, point, clip, area_size, area_offset, order=5, p
 
 
 def demo_scene():
-    ground = [{"name": n, "tag": "Ground", "position": [0, y], "components": [{"type": "BoxCollider2D", "size": [21, 0.3]}]}
+    # The floor stops half a unit short of the picture's sides, so a character always stands with
+    # its hands over the room.
+    ground = [{"name": n, "tag": "Ground", "position": [0, y], "components": [{"type": "BoxCollider2D", "size": [20, 0.3]}]}
               for n, y in (("FloorBack", -1.55), ("FloorMiddle", -2.15), ("FloorFront", -2.75))]
-    fruit = []
-    for name, sprite, point in (("Apple", "KitchenScene/Apple", 1), ("Pear", "KitchenScene/Pear", 2)):
-        fruit.append({"name": name, "position": [-1.5 + (point - 1.5) * 0.9, 0.62], "components": [
+    def fruit(name, sprite):
+        return {"name": name, "components": [
             {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": 12},
             {"type": "BoxCollider2D", "size": [0.8, 0.8]},
             {"type": "Interactable", "arrayOfAreasToCollideWith": ["Room/Table/Plate"], "tappingSound": "Shared/Tap",
-             "arrayOfObjectPlacedSounds": ["Shared/Place"]}]})
+             "arrayOfObjectPlacedSounds": ["Shared/Place"]}]}
+    chair_point = round(SEAT_SCALE / 1.4, 3)
     room = {"name": "Room", "children": [
         {"name": "Background", "components": [{"type": "SpriteRenderer", "sprite": "KitchenScene/Background"}]},
         *ground,
-        {"name": "Table", "position": [-1.5, -0.9], "components": [{"type": "SpriteRenderer", "sprite": "KitchenScene/Table", "sortingOrder": 8}],
+        {"name": "Table", "position": [1.0, -0.9], "components": [{"type": "SpriteRenderer", "sprite": "KitchenScene/Table", "sortingOrder": 8}],
          "children": [{"name": "Plate", "position": [0, 1.02], "components": [
              {"type": "SpriteRenderer", "sprite": "KitchenScene/Plate", "sortingOrder": 10},
              {"type": "BoxCollider2D", "size": [1.9, 0.6], "isTrigger": True},
              {"type": "PlacingObjectData", "objectForReference_SP": "Room/Table/Plate",
               "arrayOfPoints": ["Room/Table/Plate/Point1", "Room/Table/Plate/Point2"], "arrayOfObjectPlacedSounds": ["Shared/Place"]}],
-             "children": [{"name": "Point1", "position": [-0.45, 0.2]}, {"name": "Point2", "position": [0.45, 0.2]}]}]},
-        seat("ChairLeft", "KitchenScene/Chair", [-4.4, -2.1], [0, 0.9], "Characters/Mum/Sit", [1.3, 1.4], [0, 0.9],
-             point_scale=round(SEAT_SCALE / 1.4, 3), scale=1.4),
-        seat("ChairRight", "KitchenScene/Chair", [1.4, -2.1], [0, 0.9], "Characters/Mum/Sit", [1.3, 1.4], [0, 0.9],
-             point_scale=round(SEAT_SCALE / 1.4, 3), scale=1.4),
-        seat("Bench", "KitchenScene/Bench", [5.4, -1.75], [1.5, 0.68], "Characters/Mum/Lie", [3.8, 1.2], [0, 0.8]),
-        seat("Rug", "KitchenScene/Rug", [8.6, -2.7], [0, 0.05], "Characters/Mum/Wave", [1.9, 0.7], [0, 0.1], order=2,
+             "children": [{"name": "Point1", "position": [-0.45, 0.2], "children": [fruit("Apple", "KitchenScene/Apple")]},
+                          {"name": "Point2", "position": [0.45, 0.2], "children": [fruit("Pear", "KitchenScene/Pear")]}]}]},
+        seat("ChairLeft", "KitchenScene/Chair", [-1.6, -2.1], [0, 0.9], "Characters/Mum/Sit", [1.3, 1.4], [0, 0.9],
+             point_scale=chair_point, scale=1.4),
+        seat("ChairRight", "KitchenScene/Chair", [3.6, -2.1], [0, 0.9], "Characters/Mum/Sit", [1.3, 1.4], [0, 0.9],
+             point_scale=chair_point, scale=1.4),
+        seat("Bench", "KitchenScene/Bench", [7.4, -1.75], [1.5, 0.68], "Characters/Mum/Lie", [3.8, 1.2], [0, 0.8]),
+        seat("Rug", "KitchenScene/Rug", [-8.2, -2.7], [0, 0.05], "Characters/Mum/Wave", [1.9, 0.7], [0, 0.1], order=2,
              point_scale=round(0.99 / BAR_SCALE_UP, 3)),
-        {"name": "ClothesRail", "position": [-8.2, -2.0], "components": [
+        {"name": "ClothesRail", "position": [-4.6, -2.0], "components": [
             {"type": "SpriteRenderer", "sprite": "KitchenScene/ClothesRail", "sortingOrder": 6},
             {"type": "BoxCollider2D", "size": [1.9, 2.5], "offset": [0, 1.4]},
             {"type": "Wardrobe", "dressingSpot": "Room/ClothesRail/DressingSpot", "changeSound": "Characters/Dress",
              "emptySound": "Shared/Tap", "sparkle": "Room/ClothesRail/Sparkle"}],
          "children": [
-             {"name": "DressingSpot", "position": [1.55, -0.1], "components": [
-                 {"type": "BoxCollider2D", "size": [1.3, 1.0], "offset": [0, 0.3], "isTrigger": True},
+             {"name": "DressingSpot", "position": [1.45, -0.1], "components": [
+                 {"type": "BoxCollider2D", "size": [1.1, 1.0], "offset": [0, 0.3], "isTrigger": True},
                  {"type": "PlacingObjectData", "isManualMode": True, "sortingOrderOfPlacingObject": 7,
                   "arrayOfPoints": ["Room/ClothesRail/DressingSpot/Point"], "arrayOfObjectPlacedSounds": ["Characters/Plop"]}],
               "children": [{"name": "Point", "scale": round(0.94 / BAR_SCALE_UP, 3)}]},
-             {"name": "Sparkle", "components": [
+             {"name": "Sparkle", "position": [1.45, 1.2], "components": [
                  {"type": "ParticleSystem", "sprite": "KitchenScene/Sparkle", "playOnAwake": False, "looping": False,
                   "duration": 0.4, "rateOverTime": 0, "bursts": [[0, 14]], "startLifetime": 0.8, "startSpeed": 2.2,
-                  "startSize": 0.35, "gravityModifier": -0.1, "shape": 1, "shapeRadius": 0.8, "sortingOrder": 30000}]}]},
-        *fruit,
+                  "startSize": 0.35, "gravityModifier": -0.1, "shape": 1, "shapeRadius": 0.8,
+                  "sortingLayerName": "Character_Layer", "sortingOrder": 50}]}]},
         {"name": "Places", "components": [
             {"type": "CharacterPlaces",
              "arrayOfPlaces": ["Room/ChairLeft", "Room/ChairRight", "Room/Bench", "Room/Rug", "Room/ClothesRail/DressingSpot"],
-             "arrayOfHandHeldThings": ["Room/Apple", "Room/Pear"]}]},
+             "arrayOfHandHeldThings": ["Room/Table/Plate/Point1/Apple", "Room/Table/Plate/Point2/Pear"]}]},
     ]}
     objects = [
         {"template": "Shared/Camera"},

@@ -9,6 +9,7 @@
 #include "core/interaction/Interactable.h"
 #include "core/interaction/ItemMover.h"
 #include "core/interaction/PlacingObjectData.h"
+#include "objects/AttacherObjects.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -253,6 +254,11 @@ void CharacterBarController::ClosePanel() {
   stop = true;
   for (GameObject* character : charactersInBar())
     if (auto* item = character->getComponent<Interactable>()) item->isAllowToDrag = false;
+  // Toys tied to the bar go back to their places before it slides away. One that has not
+  // started yet (the scene-start close) is still where the scene put it, and does not know
+  // its place yet.
+  for (AttacherObjects* attacher : gameObject().getComponentsInChildren<AttacherObjects>())
+    if (attacher->hasStarted()) attacher->ResetAttacherObject();
   ScaleDownCharacter();
   slide(originalPositionY, ButtonYPositionWithHiddenPanel, cameraInitPositionY, &CharacterBarController::closed);
 }

@@ -61,6 +61,9 @@ void CharacterManager::describe(Fields<CharacterManager>& f) {
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
+void CharacterManager::onEnable() { OnTouchDown.subscribe(*this, &CharacterManager::keepHeldThingsInHand); }
+void CharacterManager::onDisable() { OnTouchDown.unsubscribe(*this, &CharacterManager::keepHeldThingsInHand); }
+
 void CharacterManager::start() {
   Interactable::start();
   if (AutoGetParts) {
@@ -91,6 +94,19 @@ std::vector<Transform*> CharacterManager::handHolders() {
   for (const Ref<Transform>& hand : arrayOfHands)
     if (hand) holders.push_back(hand.get());
   return holders.empty() ? handHoldersByName() : holders;
+}
+
+void CharacterManager::keepHeldThingsInHand() {
+  // A glide into a hand aims at where the hand was when it began; carried on, it would leave
+  // the thing hanging in the air where the character stood.
+  for (const Ref<Transform>& holder : arrayOfHands) {
+    Transform* grip = holder ? holder->child(0) : nullptr;
+    if (!grip) continue;
+    for (Transform* held : grip->children()) {
+      world().tweens().kill(*held);
+      held->setLocalPosition({0, 0, 0});
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,6 +24,8 @@ class CharacterManager : public Interactable {
   std::vector<Ref<Transform>> arrayOfHands{2};
   std::vector<Ref<PlacingObjectData>> arrayOfBodyParts;
 
+  void onEnable() override;
+  void onDisable() override;
   void start() override;
   void InteractedWith() override;
 
@@ -48,6 +50,8 @@ class CharacterManager : public Interactable {
   void ResetMyCharacter();
 
   std::vector<Transform*> handHoldersByName();
+  // Picked up, it takes what its hands hold along, even a thing still gliding into a hand.
+  void keepHeldThingsInHand();
   void showHands();
   // Settling into an area or one of its points: its child, at the start scale, sorted just in
   // front of the area.

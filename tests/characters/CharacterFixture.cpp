@@ -81,7 +81,7 @@ std::string bar(int points, const std::vector<std::string>& figures, const std::
     const std::string point = "Point" + std::to_string(i + 1);
     std::string inside;
     if (i < static_cast<int>(figures.size()))
-      inside = R"(, "children": [)" + figure("Room/Bar/" + point + "/" + figures[static_cast<size_t>(i)], {0, 0}) + "]";
+      inside = R"(, "children": [)" + figure("Room/Bar/" + point + "/" + figures[static_cast<size_t>(i)], {0, 0}, {"", true}) + "]";
     children += std::string(i ? ", " : "") + R"({"name": ")" + point + R"(", "position": [)" +
                 num(-3.0f + 1.5f * static_cast<float>(i)) + ", -0.3]" + inside + "}";
   }

@@ -271,5 +271,17 @@ TEST_F(CharacterManagerTest, AThingInAHandStaysJustInFrontOfTheHand) {
   EXPECT_EQ(apple.getComponent<Renderer>()->sortingOrder(), 9) << "it comes along when the arm moves in front";
 }
 
+TEST_F(CharacterManagerTest, PickedUpWhileAThingGlidesIntoItsHandItTakesTheThingAlong) {
+  load(ann("", {0, -2}, 1.0f) + ", " + ground("Floor", -2) + ", " +
+       draggable("Apple", {-3, 2}, 2, R"("arrayOfAreasToCollideWith": ["Room/Ann/Bones/LeftArm_3/LeftHand/LeftGrip"])"));
+  GameObject& apple = object("Room/Apple");
+  Transform& grip = object("Room/Ann/Bones/LeftArm_3/LeftHand/LeftGrip").transform();
+  drag({-3, 2, 0}, {0.6f, -0.8f, 0});
+  wait(0.1f);  // the release, and the glide into the hand has begun
+  dragFeetTo(*a, {3, -2, 0});
+  ASSERT_EQ(apple.transform().parent(), &grip);
+  EXPECT_NEAR(glm::distance(apple.transform().position(), grip.position()), 0.0f, 1e-4f) << "in the hand, not in the air";
+}
+
 }  // namespace
 }  // namespace mh::test

@@ -67,16 +67,31 @@ bool overlaps(const Bounds& a, const Bounds& b) {
   return a.min().x <= b.max().x && b.min().x <= a.max().x && a.min().y <= b.max().y && b.min().y <= a.max().y;
 }
 
+// What an object draws, its own pieces and those below it (a character is drawn by its limbs).
+std::optional<Bounds> drawnBounds(GameObject& object) {
+  std::optional<Bounds> out;
+  for (const Renderer* r : object.getComponentsInChildren<Renderer>()) {
+    const Bounds b = r->bounds();
+    if (!out) {
+      out = b;
+      continue;
+    }
+    const Vec3 lo = glm::min(out->min(), b.min()), hi = glm::max(out->max(), b.max());
+    out = Bounds{(lo + hi) * 0.5f, hi - lo};
+  }
+  return out;
+}
+
 // A thing let go past the room's side edge settles where it fell (only the height is kept in
 // the room), so it has left the room only when no part of it is still over the background.
 void checkDraggablesInTheRoom(World& world, std::vector<std::string>& broken) {
   const std::optional<Bounds> room = roomBounds();
   if (!room) return;
-  for (const Interactable* item : world.findComponents<Interactable>()) {
+  for (Interactable* item : world.findComponents<Interactable>()) {
     if (!item->isAllowToDrag) continue;
     const Vec3 p = item->transform().position();
-    const Renderer* picture = item->gameObject().getComponent<Renderer>();
-    const bool inside = picture ? overlaps(picture->bounds(), *room) : room->contains(Vec2(p));
+    const std::optional<Bounds> picture = drawnBounds(item->gameObject());
+    const bool inside = picture ? overlaps(*picture, *room) : room->contains(Vec2(p));
     if (!inside)
       broken.push_back(ObjectPath::of(item->gameObject()) + ": left the room, at (" + std::to_string(p.x) + ", " +
                        std::to_string(p.y) + ")");
