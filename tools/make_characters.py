@@ -1334,17 +1334,6 @@ def draw_clothes_rail():
     write_plain_sprite("KitchenScene/ClothesRail", cv, {"pivot": [0.5, 0.0]})
 
 
-def draw_rug():
-    """A round braided rug on the floor: a spot to stand and wave from."""
-    cv = Canvas(-1.0, -0.3, 1.0, 0.3)
-    for k, colour in enumerate((P["berry"], P["butter"], P["sky"], P["cream"])):
-        rx, ry = 0.96 - k * 0.2, 0.27 - k * 0.06
-        d = cv.ellipse_d(0, 0, rx, ry)
-        cv.fill(d, colour)
-        cv.stroke(d, outline_of(colour), 2.5)
-    write_plain_sprite("KitchenScene/Rug", cv, {"pivot": [0.5, 0.5]})
-
-
 # --- the bar with the cast, and a room to try them in -----------------------------------------------
 
 BAR_SCALE_UP = 0.42    # a character in the open bar (and its scale on a point, see below)
@@ -1475,7 +1464,6 @@ def main():
     draw_chair()
     draw_bench()
     draw_clothes_rail()
-    draw_rug()
     bar = bar_tree(trees)
     write_json(ASSETS / "templates" / "Characters" / "CharacterBar.json", bar)
     write_json(ASSETS / "scenes" / "CharacterDemo.json", demo_scene())

@@ -2,13 +2,12 @@
 // Dad in front of her and then dressed at the clothes rail, both put back into the bar.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/RunProgram.h"
 #include "support/TempPath.h"
 
 namespace mh {
@@ -25,17 +24,14 @@ class CharacterFlowScript : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
+  // Runs the real game on the script from inside `dir`, where the pictures are written.
   int run(std::string& output) {
-    const fs::path script = fs::path(MH_ASSETS_DIR) / ".." / "tools" / "characters_flow.txt";
-    const std::string command = "cd '" + dir.string() + "' && '" + MH_EXECUTABLE +
-                                "' --headless --scene CharacterDemo --script '" + script.string() +
-                                "' --dump state.json --data-dir '" + (dir / "data").string() + "' 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    std::array<char, 4096> buffer{};
-    while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const fs::path script = fs::path(MH_SOURCE_DIR) / "tools" / "characters_flow.txt";
+    test::ProgramRun run = test::runProgram("cd '" + dir.string() + "' && '" + MH_EXECUTABLE +
+                                            "' --headless --scene CharacterDemo --script '" + script.string() +
+                                            "' --dump state.json --data-dir '" + (dir / "data").string() + "'");
+    output += run.output;
+    return run.exitCode;
   }
   static const nlohmann::json* find(const nlohmann::json& dump, const std::string& suffix) {
     for (const auto& o : dump["objects"]) {
