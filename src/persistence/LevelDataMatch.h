@@ -25,8 +25,8 @@ struct SaverListSizes {
 };
 
 // A room's draw orders are depths of a few hundred; a saved order beyond this is not one it made,
-// and it keeps the order one above it (a loaded object sorts one above its saved order) far from
-// the end of the integers.
+// and keeping saved orders this small keeps the shifts of an object's renderers (its order plus
+// their offsets) far from the end of the integers.
 inline constexpr std::int32_t kLargestSavedSortingOrder = 1 << 20;
 
 // Empty when the record fits; otherwise the first reason it does not, for the log.

@@ -4,6 +4,7 @@
 
 #include "core/camera/CameraController.h"
 #include "core/interaction/Interactable.h"
+#include "core/interaction/ItemMover.h"
 #include "core/interaction/PlacingObjectData.h"
 #include "objects/LockerObject.h"
 #include "objects/ObjectGenerator.h"
@@ -19,6 +20,7 @@
 #include "platform/scene/World.h"
 #include "platform/skeleton/SpriteMeshRenderer.h"
 #include "platform/storage/Storage.h"
+#include "platform/tween/TweenManager.h"
 
 namespace mh {
 namespace {
@@ -156,9 +158,12 @@ MyLevelData StateSaverAndLoader::recordTheState() {
                      static_cast<std::int32_t>(arrayOfGeneratorsObjects.size()),
                      static_cast<std::int32_t>(arrayOfSwitcherObjects.size()),
                      static_cast<std::int32_t>(arrayOfStateChangerObjects.size()));
-  // First what leaving changes: the characters back in the bar, the cupboards' contents locked.
+  // First what leaving changes: the characters back in the bar, the cupboards' contents locked,
+  // a thing still in the hand back at its start, and what still glides or falls at rest.
   closeTheCharacterBar();
   lockTheLockers();
+  putBackTheHeldObject();
+  settleMovingObjects();
 
   std::unordered_map<const Transform*, std::int32_t> firstIndex;
   for (std::size_t i = 0; i < arrayOfAllObjects.size(); ++i)
@@ -198,6 +203,22 @@ MyLevelData StateSaverAndLoader::recordTheState() {
 
 void StateSaverAndLoader::closeTheCharacterBar() {
   notes_.info("This room has no character bar; the save goes on without closing it");
+}
+
+void StateSaverAndLoader::putBackTheHeldObject() {
+  // Where it would have been let go is unknown, and saved as it is it would come back floating in
+  // the drag layer above everything. Dropped where nothing takes it, a thing goes back to its
+  // start; so it is saved there.
+  GameObject* held = ItemMover::selectedItem.get();
+  Interactable* item = held ? held->getComponent<Interactable>() : nullptr;
+  if (item) item->ResetMe();
+}
+
+void StateSaverAndLoader::settleMovingObjects() {
+  // Saved half-way, a fall would come back in mid-air and still on the drag layer, since its
+  // landing is what sorts it; so the motions are taken to their end first.
+  for (const Ref<Interactable>& item : arrayOfObjectStateToSave)
+    if (item) world().tweens().complete(item->gameObject());
 }
 
 void StateSaverAndLoader::lockTheLockers() {
@@ -283,8 +304,11 @@ void StateSaverAndLoader::applyObjects(const MyLevelData& r) {
     if (!o) continue;
     o->isAllowToDrag = draggable[i];
     o->gameObject().setActive(active[i]);
-    // An object without renderers saved no layer; it has nothing to sort either.
-    o->ChangeMySortingOrderAccordingToPlace(orders[i] + 1, layers[i].value_or("Default"));
+    // Back at its saved order. One more than saved, each visit would bring every object one step
+    // forward, until the oranges in the crate draw over its front; the room must come back as
+    // it was left, however often it is visited. An object without renderers saved no layer; it
+    // has nothing to sort either.
+    o->ChangeMySortingOrderAccordingToPlace(orders[i], layers[i].value_or("Default"));
   }
 }
 

@@ -67,6 +67,8 @@ class StateSaverAndLoader : public Component {
   void refreshPlacedObjects();
   void closeTheCharacterBar();
   void lockTheLockers();
+  void putBackTheHeldObject();
+  void settleMovingObjects();
   // Reads the file found at start; a record the room cannot use is logged and left unread.
   std::optional<MyLevelData> readUsableRecord();
   void apply(const MyLevelData& record);

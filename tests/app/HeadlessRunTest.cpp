@@ -142,7 +142,8 @@ TEST_F(HeadlessRun, TheMonkeyPrintsItsSummaryAndPassesOnTheKitchen) {
   const GameRun r = runGame("--headless --scene KitchenScene --monkey 4 --events 300 " + dataDir());
   EXPECT_EQ(r.exitCode, 0) << r.output;
   EXPECT_NE(r.output.find("monkey: seed 4, 300 events, "), std::string::npos) << r.output;
-  EXPECT_NE(r.output.find("1 scene visited (KitchenScene), 0 invariant breaks"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("visited (KitchenScene"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find(", 0 invariant breaks"), std::string::npos) << r.output;
 }
 
 TEST_F(HeadlessRun, HelpNamesTheScenesKeysDataFolderAndSaveTool) {

@@ -17,6 +17,7 @@ namespace {
 class MonkeyTest : public InteractionTest {
  protected:
   app::MonkeyReport play(std::uint64_t seed, int events) {
+    world.scenes().setReadInBackground(false);
     app::HeadlessDriver driver(world);
     return app::Monkey(world, driver, seed).play(events);
   }
@@ -27,21 +28,30 @@ TEST_F(MonkeyTest, PlaysTheKitchenWithoutBreakingIt) {
   const app::MonkeyReport report = play(11, 400);
   EXPECT_EQ(report.events, 400);
   EXPECT_GT(report.settles, 50);
-  EXPECT_EQ(report.scenes, std::vector<std::string>{"KitchenScene"});
+  // The kitchen's door and back key lead on, and the monkey follows wherever they go.
+  ASSERT_FALSE(report.scenes.empty());
+  EXPECT_EQ(report.scenes.front(), "KitchenScene");
   EXPECT_EQ(report.breaks, std::vector<std::string>{});
   EXPECT_FALSE(report.quit);
-  EXPECT_EQ(report.summary(),
-            "monkey: seed 11, 400 events, " + std::to_string(report.settles) +
-                " settles, 1 scene visited (KitchenScene), 0 invariant breaks");
+  std::string visited;
+  for (const std::string& scene : report.scenes) visited += (visited.empty() ? "" : ", ") + scene;
+  EXPECT_EQ(report.summary(), "monkey: seed 11, 400 events, " + std::to_string(report.settles) + " settles, " +
+                                  std::to_string(report.scenes.size()) + " scene" +
+                                  (report.scenes.size() == 1 ? "" : "s") + " visited (" + visited +
+                                  "), 0 invariant breaks");
 }
 
 TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGame) {
-  // Each run in a world of its own, from a clean slate, as two runs of the game would be.
+  // Each run in a world of its own, from a clean slate and without the saves of the run before,
+  // as two runs of the game on a new device would be.
   auto playInANewWorld = [](std::uint64_t seed) {
+    TempDataFolder noSaves("mh-monkey-run");
     resetInteractionStatics();
     Random::seed(1);
     Log::clear();
     World fresh;
+    // Scenes the monkey leads to are read at once, as in a headless run of the game.
+    fresh.scenes().setReadInBackground(false);
     EXPECT_EQ(fresh.scenes().loadNow("KitchenScene"), std::vector<std::string>{});
     app::HeadlessDriver driver(fresh);
     const std::string summary = app::Monkey(fresh, driver, seed).play(150).summary();

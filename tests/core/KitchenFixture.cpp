@@ -74,6 +74,8 @@ void InteractionTest::SetUp() {
 void InteractionTest::loadKitchen() {
   ASSERT_EQ(world.scenes().loadNow("KitchenScene"), std::vector<std::string>{});
   world.frame(kFrame);
+  // The kitchen opens behind its curtain, which keeps touches off the room until it is open.
+  wait(kCurtainOpens);
 }
 
 void InteractionTest::loadScene(const std::string& json) {

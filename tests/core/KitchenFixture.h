@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
+#include "support/TempDataFolder.h"
 
 namespace mh {
 class Interactable;
@@ -60,8 +61,9 @@ class InteractionTest : public ::testing::Test {
 
   void SetUp() override;
 
-  // The real kitchen, started (one frame run).
+  // The real kitchen, started and its curtain open.
   void loadKitchen();
+  static constexpr float kCurtainOpens = 1.25f;
   // A scene from text, started (one frame run); fails the test on loader errors.
   void loadScene(const std::string& json);
 
@@ -85,6 +87,8 @@ class InteractionTest : public ::testing::Test {
   void settle() { wait(1.0f); }
   double now();
 
+  // Each test starts without saves: a room it leaves writes here, not into the player's folder.
+  TempDataFolder data{"mh-room-data"};
   World world;
   Vec2 pointer{0, 0};
 };

@@ -22,9 +22,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ObjectPath.h"
+#include "platform/tween/TweenManager.h"
 #include "support/LogLines.h"
 #include "support/SoundRecorder.h"
-#include "support/TempDataFolder.h"
 #include "support/TestScene.h"
 
 namespace mh::test {
@@ -103,7 +103,6 @@ class Saver : public InteractionTest {
   }
   static int logged(const std::string& part) { return countLogged(part); }
 
-  TempDataFolder data{"mh-saver"};
   const fs::path& folder = data.path();
 };
 
@@ -131,7 +130,7 @@ TEST_F(Saver, LeavingAndComingBackShowsTheRoomAsLeftOneSecondIn) {
   wait(0.15f);
   EXPECT_EQ(at("Room/Apple").localPosition(), Vec3(-2.5f, -0.5f, 0.0f)) << "z always comes back as 0";
   EXPECT_EQ(at("Room/Apple").localScale(), Vec3(0.9f, 0.9f, 1.0f)) << "the saved x scale on x and y";
-  EXPECT_EQ(lowestOrder("Room/Apple"), appleOrder + 1);
+  EXPECT_EQ(lowestOrder("Room/Apple"), appleOrder) << "at its saved order, not one more";
   EXPECT_FALSE(item("Room/Apple").isAllowToDrag);
   // The cup went under a listed object and stays there; the pear went under an unlisted one and
   // loses that parent, keeping its saved local place, now taken from the room's origin.
@@ -140,6 +139,30 @@ TEST_F(Saver, LeavingAndComingBackShowsTheRoomAsLeftOneSecondIn) {
   EXPECT_EQ(at("Pear").parent(), nullptr);
   EXPECT_EQ(at("Pear").localPosition(), Vec3(pearLocal.x, pearLocal.y, 0.0f));
   EXPECT_FLOAT_EQ(world.mainCamera()->transform().position().x, 1.5f);
+}
+
+TEST_F(Saver, VisitAfterVisitTheDrawOrderStaysWhereItWas) {
+  visit();
+  const int apple = lowestOrder("Room/Apple");
+  const int egg = lowestOrder("Room/Shelf/P1/Egg");
+  for (int round = 0; round < 3; ++round) {
+    saver().SaveTheState();
+    visit();
+    wait(1.05f);
+    EXPECT_EQ(lowestOrder("Room/Apple"), apple) << "visit " << round + 2;
+    EXPECT_EQ(lowestOrder("Room/Shelf/P1/Egg"), egg) << "visit " << round + 2;
+  }
+}
+
+// Saved while it still glides, a thing is saved where the glide ends.
+TEST_F(Saver, AThingOnItsWayIsSavedWhereItArrives) {
+  visit();
+  world.tweens().move(at("Room/Apple"), {2, -2, 0}, 1.0f);
+  wait(0.2f);
+  saver().SaveTheState();
+  EXPECT_EQ(at("Room/Apple").position(), Vec3(2, -2, 0));
+  EXPECT_EQ((*saved().arrayOfPositionsX)[0], 2.0f);
+  EXPECT_EQ((*saved().arrayOfPositionsY)[0], -2.0f);
 }
 
 TEST_F(Saver, ASwitchLeftOnIsPressedOnceWithItsSoundAndTheCameraIsNotLeftHeld) {
@@ -226,6 +249,23 @@ TEST_F(Saver, AFileTakenAwayDuringTheWaitRestoresNothingAndRunsNoFirstVisit) {
   wait(1.5f);
   EXPECT_EQ(at("Room/Apple").localPosition(), Vec3(-3, -1, 0));
   EXPECT_EQ(lowestOrder("Room/Apple"), authoredOrder);
+}
+
+// The back key can be pressed while a finger holds something: it is saved back at its start, not
+// in mid-air on the drag layer.
+TEST_F(Saver, AThingStillInTheHandIsSavedBackAtItsStart) {
+  visit();
+  wait(0.2f);
+  press({-3, -1, 0});
+  moveTo({0, -2, 0});
+  ASSERT_EQ(object("Apple").getComponent<SpriteRenderer>()->sortingLayerName(), "Drag_Layer");
+  saver().SaveTheState();
+  const MyLevelData record = saved();
+  EXPECT_EQ((*record.arrayOfSortingLayerName)[0], "Default");
+  EXPECT_EQ((*record.arrayOfPositionsX)[0], -3.0f);
+  EXPECT_EQ((*record.arrayOfPositionsY)[0], -1.0f);
+  EXPECT_EQ((*record.arrayOfBaseSortingOrder)[0], item("Room/Apple").initSortingOrder) << "its order at its start";
+  EXPECT_EQ((*record.arrayOfStructure)[1].parentIndex, 0) << "back under the room";
 }
 
 TEST_F(Saver, ASaverWithoutACharacterBarSavesAndSaysSoOnce) {

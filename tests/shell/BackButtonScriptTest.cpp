@@ -8,7 +8,6 @@
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "support/LogLines.h"
-#include "support/TempDataFolder.h"
 #include "support/TestScene.h"
 
 namespace mh::test {
@@ -43,7 +42,6 @@ class BackKey : public InteractionTest {
   }
   static int logged(const std::string& part) { return countLogged(part); }
 
-  TempDataFolder data{"mh-back-key"};
   const fs::path& folder = data.path();
 };
 

@@ -13,7 +13,6 @@
 #include "shell/SplashController.h"
 #include "support/SoundRecorder.h"
 #include "support/LogLines.h"
-#include "support/TempDataFolder.h"
 #include "support/TestScene.h"
 
 namespace mh::test {
@@ -59,7 +58,6 @@ class RoomDoor : public InteractionTest {
   }
   static int logged(const std::string& part) { return countLogged(part); }
 
-  TempDataFolder data{"mh-door"};
   const fs::path& folder = data.path();
   SoundRecorder* sounds = nullptr;
 };

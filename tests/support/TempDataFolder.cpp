@@ -5,7 +5,8 @@
 
 namespace mh::test {
 
-TempDataFolder::TempDataFolder(const std::string& name) : path_(processTempPath(name)) {
+TempDataFolder::TempDataFolder(const std::string& name)
+    : path_(processTempPath(name)), previous_(Storage::dataFolder()) {
   std::filesystem::remove_all(path_);
   Storage::setDataFolder(path_);
 }
@@ -13,6 +14,7 @@ TempDataFolder::TempDataFolder(const std::string& name) : path_(processTempPath(
 TempDataFolder::~TempDataFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+  Storage::setDataFolder(previous_);
 }
 
 }  // namespace mh::test

@@ -1,5 +1,6 @@
 #pragma once
-// A data folder of the test's own (save files, settings), empty at the start and gone at the end.
+// A data folder of the test's own (save files, settings), empty at the start and gone at the end,
+// when the folder in use before comes back.
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,7 @@ class TempDataFolder {
 
  private:
   std::filesystem::path path_;
+  std::filesystem::path previous_;
 };
 
 }  // namespace mh::test

@@ -168,6 +168,27 @@ int TweenManager::kill(const GameObject& target) { return forEachOf(onObject(tar
 int TweenManager::kill(const Transform& target) { return forEachOf(onTransform(target), killIt); }
 int TweenManager::kill(const Renderer& target) { return forEachOf(onRenderer(target), killIt); }
 
+int TweenManager::complete(const GameObject& target) {
+  // Gathered first: completion actions may make or kill tweens.
+  std::vector<std::shared_ptr<Tween>> ending;
+  for (const auto& t : tweens_)
+    if (!t->finished && !t->paused && t->loops >= 0 && onObject(target)(t->target())) ending.push_back(t);
+  int n = 0;
+  for (const std::shared_ptr<Tween>& tween : ending) {
+    if (tween->finished) continue;
+    const float rest = tween->delay + tween->duration() * static_cast<float>(std::max(1, tween->loops)) + 1.0f;
+    const Tween::Step step = tween->advance(rest);
+    if (step == Tween::Step::Running) continue;
+    tween->finished = true;
+    if (step == Tween::Step::Completed && tween->completion) {
+      auto action = std::move(tween->completion);
+      action();
+    }
+    ++n;
+  }
+  return n;
+}
+
 void TweenManager::killAll() {
   for (const auto& t : tweens_) t->finished = true;
 }

@@ -64,6 +64,10 @@ class TweenManager final : public WorldService {
   int kill(const Transform& target);
   int kill(const Renderer& target);
   void killAll();
+  // Jumps the object's tweens (its own, its transform's and its renderers') to their end now and
+  // runs their completion actions, as if their time had passed; tweens that loop for ever and
+  // paused ones are left as they are. Returns how many ended.
+  int complete(const GameObject& target);
 
   // Tweens that have not completed or been killed (paused ones too).
   int activeCount() const;

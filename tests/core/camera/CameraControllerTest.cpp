@@ -57,21 +57,23 @@ class KitchenPan : public InteractionTest {
 };
 
 TEST_F(KitchenPan, TheSceneFollowsTheFingerAndStopsAtTheEdgeWithoutOvershoot) {
-  const float limit = 10.5f - kHalfView;
+  // The kitchen's wall runs from -10.5 to 13.1 (the door at its right end).
+  const float right = 13.1f - kHalfView;
+  const float left = -10.5f + kHalfView;
   pressScreen({1300, 650});  // the bare wall
   moveScreen({1000, 650});
   EXPECT_NEAR(cameraX(), 300 * kUnitsPerPixel, 1e-4f) << "finger left, scene left: the camera goes right";
   EXPECT_EQ(camera->position().y, 0.0f);
   EXPECT_EQ(camera->position().z, -10.0f);
   moveScreen({0, 650});
-  EXPECT_NEAR(cameraX(), limit, 1e-4f) << "1300 px would be 10.16 units";
+  EXPECT_NEAR(cameraX(), right, 1e-4f) << "1300 px would be 10.16 units";
   moveScreen({1000, 650});
   EXPECT_NEAR(cameraX(), 300 * kUnitsPerPixel, 1e-4f) << "back at once";
   release();
   const float after = cameraX();
   pressScreen({100, 650});
   moveScreen({1300, 650});
-  EXPECT_NEAR(cameraX(), -limit, 1e-4f) << "a new pan starts from where the camera is";
+  EXPECT_NEAR(cameraX(), left, 1e-4f) << "a new pan starts from where the camera is";
   EXPECT_GT(after, 0.0f);
 }
 

@@ -187,6 +187,30 @@ TEST_F(TweenTest, PauseResumeAndKillByTarget) {
   EXPECT_EQ(tweens.activeCount(), 0);
 }
 
+// A room saved while things still glide or fall is saved as they will come to rest.
+TEST_F(TweenTest, CompletingByTargetJumpsToTheEndAndRunsTheCompletionsOnce) {
+  GameObject& a = object("A");
+  GameObject& other = object("Other");
+  auto& tint = a.addComponent<TintedRenderer>();
+  int completions = 0;
+  tweens.moveX(a.transform(), 2.0f, 1.0f).setDelay(0.5f).onComplete([&] { ++completions; });
+  tweens.scale(a.transform(), 3.0f, 0.5f).setLoops(3, LoopType::Yoyo);
+  tweens.color(tint, {1, 0, 0, 1}, 1.0f);
+  tweens.moveY(a.transform(), 5.0f, 1.0f).setLoops(-1);
+  tweens.moveX(other.transform(), 1.0f, 1.0f);
+  run(0.25f);
+
+  EXPECT_EQ(tweens.complete(a), 3) << "the endless one goes on";
+  EXPECT_EQ(a.transform().position().x, 2.0f);
+  expectVec(a.transform().localScale(), {3, 3, 3});
+  EXPECT_EQ(tint.tint, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(completions, 1);
+  EXPECT_LT(other.transform().position().x, 1.0f) << "another object's tween is not touched";
+  run(1.0f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(tweens.activeCount(a), 1);
+}
+
 TEST_F(TweenTest, ColourTweenReachesItsTint) {
   GameObject& o = object();
   auto& tint = o.addComponent<TintedRenderer>();
