@@ -17,7 +17,6 @@ namespace {
 class MonkeyTest : public InteractionTest {
  protected:
   app::MonkeyReport play(std::uint64_t seed, int events) {
-    world.scenes().setReadInBackground(false);
     app::HeadlessDriver driver(world);
     return app::Monkey(world, driver, seed).play(events);
   }

@@ -69,6 +69,8 @@ void PlacedRecorder::placed(Transform* point) { arrivals.push_back({point, world
 void InteractionTest::SetUp() {
   resetInteractionStatics();
   prepareTestRuntime();
+  // A scene a door or a key leads to is read at once, so it comes on the same frame every run.
+  world.scenes().setReadInBackground(false);
 }
 
 void InteractionTest::loadKitchen() {

@@ -27,7 +27,6 @@ class BackKey : public InteractionTest {
   void SetUp() override {
     InteractionTest::SetUp();
     Log::clear();
-    world.scenes().setReadInBackground(false);
   }
 
   void enter(const std::string& goTo, bool withSaver = true) {

@@ -37,7 +37,6 @@ class RoomDoor : public InteractionTest {
   void SetUp() override {
     InteractionTest::SetUp();
     Log::clear();
-    world.scenes().setReadInBackground(false);
     sounds = &SoundRecorder::install(world);
   }
 

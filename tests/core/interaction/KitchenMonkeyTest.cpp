@@ -70,6 +70,9 @@ class KitchenMonkey : public InteractionTest, public ::testing::WithParamInterfa
 
 TEST_P(KitchenMonkey, NothingIsLostHeldOrDoubledUp) {
   loadKitchen();
+  // This child stays in the kitchen: its door leads on to another scene, which the game's own
+  // monkey follows (MonkeyTest); here the things of the room are what is watched.
+  world.destroy(object("Door"));
   Random::seed(GetParam());
   const std::vector<Interactable*> items = world.findComponents<Interactable>();
   ASSERT_GE(items.size(), 10u);
