@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "characters/CharacterBarController.h"
 #include "core/camera/CameraController.h"
 #include "core/interaction/Interactable.h"
 #include "core/interaction/ItemMover.h"
@@ -202,7 +203,17 @@ MyLevelData StateSaverAndLoader::recordTheState() {
 }
 
 void StateSaverAndLoader::closeTheCharacterBar() {
-  notes_.info("This room has no character bar; the save goes on without closing it");
+  CharacterBarController* bar = CharacterBarController::instance.get();
+  if (!bar) {
+    notes_.info("This room has no character bar; the save goes on without closing it");
+    return;
+  }
+  // Its first steps run at once, so the characters in it are saved as not draggable. It holds
+  // the camera until its slide ends, which a room being left never sees: the hold is class-wide
+  // and would keep the next room from panning, so it is left as it was.
+  const bool cameraHeld = CameraController::stop;
+  bar->ClosePanel();
+  CameraController::stop = cameraHeld;
 }
 
 void StateSaverAndLoader::putBackTheHeldObject() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "characters/CharacterBarController.h"
 #include "core/KitchenFixture.h"
 #include "core/camera/CameraController.h"
 #include "core/interaction/Interactable.h"
@@ -266,6 +267,24 @@ TEST_F(Saver, AThingStillInTheHandIsSavedBackAtItsStart) {
   EXPECT_EQ((*record.arrayOfPositionsY)[0], -1.0f);
   EXPECT_EQ((*record.arrayOfBaseSortingOrder)[0], item("Room/Apple").initSortingOrder) << "its order at its start";
   EXPECT_EQ((*record.arrayOfStructure)[1].parentIndex, 0) << "back under the room";
+}
+
+TEST_F(Saver, TheCharactersInTheBarAreSavedAsNotDraggableEvenWithTheBarOpen) {
+  ASSERT_EQ(loadSceneText(world, roomScene(R"({"template": "Characters/CharacterBar"},
+      {"name": "Saver", "components": [{"type": "StateSaverAndLoader", "arrayOfObjectStateToSave": [
+         "Room/Characters/CharacterBar/Point1/Grandma", "Room/Characters/CharacterBar/Point6/Boy"]}]})"),
+                          "Room"),
+            std::vector<std::string>{});
+  world.frame(kFrame);
+  wait(1.5f);
+  CharacterBarController::instance->OpenPanel();
+  wait(1.5f);
+  ASSERT_TRUE(item("Room/Characters/CharacterBar/Point1/Grandma").isAllowToDrag) << "the open bar lets them go";
+  ASSERT_FALSE(CameraController::stop);
+  saver().SaveTheState();
+  EXPECT_EQ(saved().arrayOfIsAllowToDrag, (std::vector<bool>{false, false}));
+  EXPECT_FALSE(CameraController::stop) << "the next room can be panned";
+  EXPECT_EQ(logged("This room has no character bar"), 0);
 }
 
 TEST_F(Saver, ASaverWithoutACharacterBarSavesAndSaysSoOnce) {
