@@ -71,8 +71,7 @@ void StateSaverAndLoader::awake() { instance = ref<StateSaverAndLoader>(); }
 
 void StateSaverAndLoader::start() {
   if (Camera* camera = world().mainCamera()) myCamera = camera->ref<Camera>();
-  savingFileName = world().scenes().activeSceneName();
-  pathName = levelDataPath(Storage::dataFolder(), savingFileName).string();
+  findTheSaveFile();
   Log::info("Saving Path Name = " + pathName);
   // The file is read now rather than after the wait, so that a file the room cannot use makes a
   // first visit at once, sorted and settled before the first frame like any other.
@@ -86,6 +85,11 @@ void StateSaverAndLoader::start() {
   firstVisit();
 }
 
+void StateSaverAndLoader::findTheSaveFile() {
+  savingFileName = world().scenes().activeSceneName();
+  pathName = levelDataPath(Storage::dataFolder(), savingFileName).string();
+}
+
 std::optional<MyLevelData> StateSaverAndLoader::readUsableRecord() {
   LevelDataLoad load = loadLevelData(pathName);
   if (load.status == LevelDataLoad::Status::NoFile) return std::nullopt;
@@ -96,7 +100,8 @@ std::optional<MyLevelData> StateSaverAndLoader::readUsableRecord() {
   }
   SaverListSizes lists{arrayOfObjectStateToSave.size(), arrayOfAllObjects.size(), arrayOfGeneratorsObjects.size(),
                        arrayOfSwitcherObjects.size(), {}};
-  for (const Ref<StateChangerObject>& changer : arrayOfStateChangerObjects) lists.stateChangerLooks.push_back(looksOf(changer.get()));
+  for (const Ref<StateChangerObject>& changer : arrayOfStateChangerObjects)
+    lists.stateChangerLooks.push_back(looksOf(changer.get()));
   if (std::optional<std::string> mismatch = levelDataMismatch(load.record, lists)) {
     Log::info("The saved state of " + savingFileName + " does not fit the room (" + *mismatch +
               "); the room starts as on a first visit");
@@ -144,7 +149,7 @@ void StateSaverAndLoader::refreshPlacedObjects() {
 
 bool StateSaverAndLoader::SaveTheState() {
   Log::info("State is Saving,...");
-  if (pathName.empty()) pathName = levelDataPath(Storage::dataFolder(), world().scenes().activeSceneName()).string();
+  if (pathName.empty()) findTheSaveFile();
   const WriteStatus written = saveLevelData(pathName, recordTheState());
   if (!written.ok()) {
     Log::error("State could not be saved; the last saved state stays: " + written.error);

@@ -62,6 +62,8 @@ class StateSaverAndLoader : public Component {
 
  private:
   Routine LoadTheState(MyLevelData record);
+  // The active scene's name and its save file's path in the data folder.
+  void findTheSaveFile();
   void firstVisit();
   void ChangeMySortingOrder(Transform& item);
   void refreshPlacedObjects();
