@@ -11,7 +11,7 @@
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/SaveTool.h"
-#include "app/WindowedDriver.h"
+#include "app/WindowLoop.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/OfflineAdsBackend.h"
 #include "platform/ads/ScriptedAdsBackend.h"
@@ -155,15 +155,16 @@ int run(int argc, char** argv) {
   }
 
   const std::string scene = o.scene.empty() ? kFirstScene : o.scene;
-  World world;
-  world.service<MobileAds>().useBackend(adsBackendFor(o));
-  AudioSystem& audio = world.service<AudioSystem>();
+  // On the heap: in a browser the game goes on after this function has returned.
+  auto world = std::make_unique<World>();
+  world->service<MobileAds>().useBackend(adsBackendFor(o));
+  AudioSystem& audio = world->service<AudioSystem>();
   audio.setMuted(o.mute);
   if (o.headless) {
     // Headless runs stay silent and record the links they would open.
     audio.useBackend(std::make_unique<SilentAudioBackend>());
-    if (!loadFirstScene(world, scene)) return 1;
-    return runHeadless(world, o, std::move(script));
+    if (!loadFirstScene(*world, scene)) return 1;
+    return runHeadless(*world, o, std::move(script));
   }
   // The window first: without a display the game says so at once instead of loading for nothing.
   std::string error;
@@ -176,8 +177,7 @@ int run(int argc, char** argv) {
   }
   audio.useBackend(systemSound());
   LinkOpener::setMode(LinkOpener::Mode::System);
-  if (!loadFirstScene(world, scene)) return 1;
-  return WindowedDriver(world, *window).run();
+  return playInWindow(std::move(world), std::move(window), [scene](World& w) { return loadFirstScene(w, scene); });
 }
 
 }  // namespace mh::app

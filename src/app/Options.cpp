@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/FloatText.h"
+
 namespace mh::app {
 
 namespace {
@@ -32,7 +34,7 @@ std::uint64_t wholeNumber(const std::string& option, const std::string& text, st
 float seconds(const std::string& option, const std::string& text) {
   double value = 0;
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const auto [ptr, ec] = fromChars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0 ||
       value > kLongestRunSeconds)
     throw BadValue{option + ": '" + text + "' is not a time from 0 to " +

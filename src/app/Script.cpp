@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/Options.h"
+#include "platform/core/FloatText.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/TextFile.h"
 
@@ -25,7 +26,7 @@ std::vector<std::string> words(const std::string& line) {
 std::optional<float> number(const std::string& word) {
   float value = 0;
   const char* end = word.data() + word.size();
-  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  auto [ptr, ec] = fromChars(word.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }

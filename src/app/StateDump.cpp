@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/CollisionLayers.h"
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -29,9 +30,9 @@ namespace {
 ordered_json number(float f) {
   if (!std::isfinite(f)) return nullptr;
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
+  auto [end, ec] = toChars(buffer, buffer + sizeof buffer, f);
   double d = 0;
-  std::from_chars(buffer, end, d);
+  fromChars(buffer, end, d);
   return d;
 }
 

@@ -1,8 +1,8 @@
 #include "persistence/LevelDataCodec.h"
 
-#include <bit>
 #include <cstring>
 
+#include "platform/core/BitCast.h"
 #include "platform/nrbf/GraphReader.h"
 #include "platform/nrbf/ObjectIdAllocator.h"
 #include "platform/nrbf/StreamWriter.h"
@@ -226,7 +226,7 @@ class LevelDataDecoder {
       } else {
         std::uint32_t bits = 0;
         for (std::size_t k = 0; k < 4; ++k) bits |= static_cast<std::uint32_t>(raw[4 * i + k]) << (8 * k);
-        values.push_back(std::bit_cast<T>(bits));
+        values.push_back(bitCast<T>(bits));
       }
     }
     return values;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FloatText.h"
+
 namespace mh {
 namespace {
 
@@ -73,7 +75,7 @@ float singleFromDouble(double value, const std::string& what) {
   for (float candidate : candidates) {
     const std::string text = shortestSingleText(candidate);
     double readBack = 0;
-    std::from_chars(text.data(), text.data() + text.size(), readBack);
+    fromChars(text.data(), text.data() + text.size(), readBack);
     if (readBack == value) return candidate;
   }
   return nearest;
@@ -163,7 +165,7 @@ MyLevelData recordFromJson(const json& object) {
 
 std::string shortestSingleText(float value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto result = toChars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/ChildProcesses.h"
 #include "support/RunProgram.h"
 #include "support/TempPath.h"
 
@@ -25,6 +26,7 @@ GameRun runGame(const std::string& arguments, const char* executable = MH_EXECUT
 class HeadlessRun : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!mh::test::kChildProcesses) GTEST_SKIP() << "runs the game as a child process";
     dir_ = mh::test::processTempPath("mh-headless-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);

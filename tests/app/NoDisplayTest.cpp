@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/ChildProcesses.h"
 #include "support/RunProgram.h"
 #include "support/TempPath.h"
 
@@ -25,6 +26,7 @@ std::string unusedDisplay() {
 }
 
 TEST(NoDisplay, TheWindowedGameSaysItCannotOpenAWindowAndFails) {
+  if (!mh::test::kChildProcesses) GTEST_SKIP() << "runs the game as a child process";
   // A console with a graphics card is a display of its own (SDL draws on it directly).
   if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "this machine has a graphics device";
   const std::string cases[] = {"-u DISPLAY", "DISPLAY=" + unusedDisplay()};

@@ -19,6 +19,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/window/Window.h"
+#include "support/ChildProcesses.h"
 #include "support/TestScene.h"
 
 // The X and D-Bus client libraries keep per-process allocations that they never free.
@@ -67,6 +68,7 @@ class VirtualDisplay {
 };
 
 TEST(WindowedDriverTest, LetterboxesAtFourThreeAndClicksTheButton) {
+  if (!test::kChildProcesses) GTEST_SKIP() << "starts a virtual display as a child process";
   if (!onPath("Xvfb") || !onPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
   VirtualDisplay display;
   ASSERT_TRUE(display.ready());

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+
+#include "platform/core/BitCast.h"
 
 namespace mh {
 namespace {
@@ -49,7 +50,7 @@ TEST(LevelDataJson, FloatsPrintShortestAndReadBackExactly) {
     record.CameraX = row.value;
     auto back = levelDataFromJson(levelDataToJson(record));
     ASSERT_TRUE(back.ok()) << back.error();
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(back.value().CameraX), std::bit_cast<std::uint32_t>(row.value));
+    EXPECT_EQ(bitCast<std::uint32_t>(back.value().CameraX), bitCast<std::uint32_t>(row.value));
   }
 }
 

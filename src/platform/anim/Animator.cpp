@@ -28,19 +28,19 @@ void Animator::play(std::string_view stateName) {
     Log::warn("Animator on " + gameObject().name() + " has no state '" + std::string(stateName) + "'");
     return;
   }
-  start(*clip);
+  startClip(*clip);
   if (!isActiveAndEnabled()) requestedWhileDisabled_ = true;
 }
 
 void Animator::playDefault() {
   for (const auto& c : clips)
     if (c) {
-      start(c);
+      startClip(c);
       return;
     }
 }
 
-void Animator::start(const std::shared_ptr<const AnimationClip>& clip) {
+void Animator::startClip(const std::shared_ptr<const AnimationClip>& clip) {
   ++generation_;
   clip_ = clip;
   state_ = clip->name();

@@ -43,7 +43,7 @@ class Animator : public Component {
 
  private:
   const std::shared_ptr<const AnimationClip>* findClip(std::string_view name) const;
-  void start(const std::shared_ptr<const AnimationClip>& clip);
+  void startClip(const std::shared_ptr<const AnimationClip>& clip);
   // Runs the events in [from, to); false when one of them switched state or stopped us.
   bool fireEvents(float from, float to, bool includeEnd);
   void sendEvent(const std::string& function, int argument);

@@ -1,18 +1,19 @@
 #include "platform/nrbf/Graph.h"
 
-#include <bit>
 #include <cstring>
+
+#include "platform/core/BitCast.h"
 
 namespace mh::nrbf {
 
 std::optional<float> Primitive::asSingle() const {
   if (type != PrimitiveType::Single) return std::nullopt;
-  return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+  return bitCast<float>(static_cast<std::uint32_t>(bits));
 }
 
 std::optional<std::int32_t> Primitive::asInt32() const {
   if (type != PrimitiveType::Int32) return std::nullopt;
-  return std::bit_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+  return bitCast<std::int32_t>(static_cast<std::uint32_t>(bits));
 }
 
 std::optional<bool> Primitive::asBoolean() const {

@@ -1,8 +1,9 @@
 #include "platform/nrbf/StreamWriter.h"
 
-#include <bit>
 #include <limits>
 #include <stdexcept>
+
+#include "platform/core/BitCast.h"
 
 namespace mh::nrbf {
 namespace {
@@ -19,7 +20,7 @@ void StreamWriter::int32(std::int32_t value) {
   appendLittleEndian(bytes_, static_cast<std::uint32_t>(value), 4);
 }
 
-void StreamWriter::single(float value) { appendLittleEndian(bytes_, std::bit_cast<std::uint32_t>(value), 4); }
+void StreamWriter::single(float value) { appendLittleEndian(bytes_, bitCast<std::uint32_t>(value), 4); }
 
 void StreamWriter::boolean(bool value) { byte(value ? 1 : 0); }
 

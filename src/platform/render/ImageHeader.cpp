@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/core/FloatText.h"
+
 namespace mh::ImageHeader {
 
 namespace {
@@ -75,7 +77,7 @@ std::optional<double> parseNumber(std::string_view& s) {
   while (!s.empty() && (isSpace(s.front()) || s.front() == ',')) s.remove_prefix(1);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   double value = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  const auto [end, ec] = fromChars(s.data(), s.data() + s.size(), value);
   if (ec != std::errc()) return std::nullopt;
   s.remove_prefix(static_cast<size_t>(end - s.data()));
   return value;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Threads.h"
 #include "platform/scene/SceneDescription.h"
 #include "platform/scene/SceneLoader.h"
 
@@ -58,8 +59,8 @@ class SceneManager {
 
   const std::string& activeSceneName() const { return activeName_; }
   // Background loads read on a worker thread unless this is set (headless runs, so that the
-  // swap happens on the same frame every run).
-  void setReadInBackground(bool enabled) { readInBackground_ = enabled; }
+  // swap happens on the same frame every run); never where the build has no threads.
+  void setReadInBackground(bool enabled) { readInBackground_ = enabled && kThreadsAvailable; }
 
   static bool isValidSceneName(std::string_view name);
   static std::filesystem::path fileOf(std::string_view name);
@@ -85,7 +86,7 @@ class SceneManager {
   std::set<std::string, std::less<>> unmakeable_;
   std::string requested_;
   std::shared_ptr<SceneLoad> background_;
-  bool readInBackground_ = true;
+  bool readInBackground_ = kThreadsAvailable;
 };
 
 }  // namespace mh

@@ -8,7 +8,7 @@
 //     co_await nextFrame();
 //   }
 //   ... startRoutine(swing());
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 #include <exception>
 #include <utility>
 
@@ -21,12 +21,12 @@ class Routine {
     bool waitFrame = false;    // resume on the next frame, whatever the time
     long suspendFrame = 0;     // frame in which it last waited
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { std::terminate(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle h) : handle_(h) {}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/Screenshot.h"
+#include "support/ChildProcesses.h"
 #include "support/RunProgram.h"
 #include "support/TempPath.h"
 
@@ -26,6 +27,7 @@ int difference(Rgba8 a, Rgba8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b
 class KitchenFlowScript : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!test::kChildProcesses) GTEST_SKIP() << "runs the game as a child process";
     dir = test::processTempPath("mh-kitchen-flow");
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/Threads.h"
+
 namespace mh {
 namespace {
 
@@ -23,6 +25,7 @@ class LogTest : public ::testing::Test {
 
 // Other threads (an ads SDK's) log while the game reads the log for a dump.
 TEST_F(LogTest, LinesFromManyThreadsAreAllKeptWhole) {
+  if (!kThreadsAvailable) GTEST_SKIP() << "this build has no threads";
   constexpr int kThreads = 8;
   constexpr int kLinesEach = 200;
   std::vector<std::thread> writers;

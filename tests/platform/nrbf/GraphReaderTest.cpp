@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <functional>
 #include <map>
 
 #include "persistence/LevelDataCodec.h"
+#include "platform/core/BitCast.h"
 #include "platform/nrbf/StreamWriter.h"
 
 namespace mh::nrbf {
@@ -75,7 +75,7 @@ std::vector<std::byte> levelDataStream(const StreamShape& shape) {
   if (shape.withTypes) {
     out.single(1.5f);
   } else {
-    out.memberPrimitiveTyped({PrimitiveType::Single, std::bit_cast<std::uint32_t>(1.5f)});
+    out.memberPrimitiveTyped({PrimitiveType::Single, bitCast<std::uint32_t>(1.5f)});
   }
   shape.objects(out);
   out.end();

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <random>
 
+#include "platform/core/Threads.h"
 #include "platform/storage/Storage.h"
 
 namespace mh {
@@ -137,13 +138,16 @@ TEST_F(AtomicFileTest, OddTargetsAreWrittenThroughOrRefusedNeverReplaced) {
       // A null device of our own, so a broken write can never replace the machine's /dev/null.
       {"a character device stays a device",
        [](const fs::path& d) {
-         if (::mknod((d / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) return fs::path("/dev/null");
-         return d / "null";
+         if (::mknod((d / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 && fs::is_character_file(d / "null"))
+           return d / "null";
+         fs::remove(d / "null");
+         return fs::path("/dev/null");
        },
        true, [](const fs::path& d) { EXPECT_TRUE(!fs::exists(d / "null") || fs::is_character_file(d / "null")); }},
       {"a FIFO nobody reads is refused at once instead of hanging",
        [](const fs::path& d) {
-         ::mkfifo((d / "fifo").c_str(), 0600);
+         // An empty path: this file system (the web build's under node) makes no FIFOs.
+         if (::mkfifo((d / "fifo").c_str(), 0600) != 0 || !fs::is_fifo(d / "fifo")) return fs::path();
          return d / "fifo";
        },
        false, [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "fifo")); }},
@@ -164,6 +168,7 @@ TEST_F(AtomicFileTest, OddTargetsAreWrittenThroughOrRefusedNeverReplaced) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path target = c.make(dir);
+    if (target.empty()) continue;
     const WriteStatus status = writeFileAtomically(target, std::string_view("new"));
     EXPECT_EQ(status.ok(), c.written) << status.error;
     if (!c.written) {
@@ -178,7 +183,11 @@ TEST_F(AtomicFileTest, OddTargetsAreWrittenThroughOrRefusedNeverReplaced) {
 TEST_F(AtomicFileTest, StreamsAreWrittenStraight) {
   // A FIFO with a reader, and a pipe reached as /dev/fd/N (what /dev/stdout is).
   const auto fifo = folder_ / "fifo";
+  // The web build under node has no FIFOs (mkfifo makes a plain file), and without threads
+  // nothing could read one.
+  if (!kThreadsAvailable) GTEST_SKIP() << "this build has no threads";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  if (!std::filesystem::is_fifo(fifo)) GTEST_SKIP() << "this file system makes no FIFOs";
   auto reader = std::async(std::launch::async, [&] { return contents(fifo); });
   // The reader opens the FIFO when it runs; until then the write is refused, so try again.
   WriteStatus status{"not tried"};
@@ -203,7 +212,9 @@ TEST_F(AtomicFileTest, StreamsAreWrittenStraight) {
 
 TEST_F(AtomicFileTest, ABlockDeviceIsNeverReplaced) {
   const auto device = folder_ / "disk";
-  if (::mknod(device.c_str(), S_IFBLK | 0600, makedev(7, 200)) != 0) GTEST_SKIP() << "cannot make a device node here";
+  // The web build's file system under node accepts mknod but makes a plain file.
+  if (::mknod(device.c_str(), S_IFBLK | 0600, makedev(7, 200)) != 0 || !std::filesystem::is_block_file(device))
+    GTEST_SKIP() << "cannot make a device node here";
   EXPECT_FALSE(writeFileAtomically(device, std::string_view("x")).ok());
   EXPECT_TRUE(std::filesystem::is_block_file(device));
 }
@@ -215,6 +226,10 @@ TEST_F(AtomicFileTest, OpeningTheDataFolderClearsOnlyOurOwnStaleTemporaries) {
     std::ofstream(folder_ / name) << "x";
     if (stale) fs::last_write_time(folder_ / name, old);
   };
+  // The web build's file system under node sets file times a thousand times too far ahead.
+  make(".probe", true);
+  if (fs::last_write_time(folder_ / ".probe") > fs::file_time_type::clock::now())
+    GTEST_SKIP() << "this file system cannot set a file's time";
   make(".Kitchen.dat.3141592.7.tmp", true);
   make(".settings.json.27.0.tmp", true);
   make(".Kitchen.dat.3141592.8.tmp", false);  // a write still going on elsewhere
