@@ -28,6 +28,7 @@ double commonestColourShare(const PixelImage& image) {
 }
 
 TEST(GameScenes, EachLoadsAndDrawsAPicture) {
+  if (!test::kChildProcesses) GTEST_SKIP() << "runs the game as a child process";
   const fs::path dir = test::processTempPath("mh-game-scenes");
   fs::remove_all(dir);
   fs::create_directories(dir);

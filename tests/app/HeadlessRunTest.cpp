@@ -7,7 +7,6 @@
 #include <sstream>
 #include <string>
 
-#include "support/ChildProcesses.h"
 #include "support/RunProgram.h"
 #include "support/TempPath.h"
 

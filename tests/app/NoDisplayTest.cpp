@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "support/ChildProcesses.h"
 #include "support/RunProgram.h"
 #include "support/TempPath.h"
 

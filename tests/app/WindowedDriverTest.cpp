@@ -19,7 +19,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/window/Window.h"
-#include "support/ChildProcesses.h"
+#include "support/RunProgram.h"
 #include "support/TestScene.h"
 
 // The X and D-Bus client libraries keep per-process allocations that they never free.

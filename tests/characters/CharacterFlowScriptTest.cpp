@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 class CharacterFlowScript : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!test::kChildProcesses) GTEST_SKIP() << "runs the game as a child process";
     dir = test::processTempPath("mh-character-flow");
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -112,6 +112,7 @@ const ScriptCase kCases[] = {
 class KitchenFurnitureScript : public ::testing::TestWithParam<ScriptCase> {
  protected:
   void SetUp() override {
+    if (!test::kChildProcesses) GTEST_SKIP() << "runs the game as a child process";
     dir = test::processTempPath(std::string("mh-furniture-") + GetParam().script);
     fs::remove_all(dir);
     fs::create_directories(dir);

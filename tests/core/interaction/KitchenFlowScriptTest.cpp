@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/render/Screenshot.h"
-#include "support/ChildProcesses.h"
 #include "support/RunProgram.h"
 #include "support/TempPath.h"
 
