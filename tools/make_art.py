@@ -18,13 +18,15 @@ import animals  # noqa: E402
 import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
 import farmhouse  # noqa: E402
+import henshed  # noqa: E402
 import kitchen  # noqa: E402
 import mainmenu  # noqa: E402
 import shell  # noqa: E402
 import signs  # noqa: E402
+import stable  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, signs, kitchen]
+MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen]
 
 
 def main():

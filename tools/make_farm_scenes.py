@@ -17,8 +17,11 @@ import builder  # noqa: E402
 import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
 import farmhouse  # noqa: E402
+import henshed_indoor  # noqa: E402
+import henshed_outdoor  # noqa: E402
+import stable  # noqa: E402
 
-LAYOUTS = [cropfield, farmhouse, cowbarn]
+LAYOUTS = [cropfield, farmhouse, cowbarn, stable, henshed_indoor, henshed_outdoor]
 
 
 def main():

@@ -24,7 +24,8 @@
 namespace mh::test {
 namespace {
 
-const char* const kFarmScenes[] = {"3.CropFieldScene", "4.FarmHouseScene", "5.CowBarnScene"};
+const char* const kFarmScenes[] = {"3.CropFieldScene", "4.FarmHouseScene",   "5.CowBarnScene",
+                                   "6.HorseStableScene", "7.HenShedIndoor", "8.HenShedOutdoorScene"};
 
 class FarmScene : public InteractionTest, public ::testing::WithParamInterface<const char*> {
  protected:
@@ -101,7 +102,8 @@ TEST_P(FarmScene, TheBackKeyKeepsTheSceneAsLeftForTheNextVisit) {
   const Vec3 from = moved->transform().position();
   const Vec3 to{from.x > 0 ? from.x - 1.0f : from.x + 1.0f, -2.75f, 0};
   world.mainCamera()->transform().setPosition({std::clamp(from.x, -2.5f, 2.5f), 0, -10});
-  drag(from + Vec3(0, 0.3f, 0), to + Vec3(0, 0.3f, 0));
+  const Vec3 grip = moved->gameObject().getComponent<Collider2D>()->bounds().center - from;
+  drag(from + grip, to + grip);
   settle();
   const Vec3 left = moved->transform().position();
   ASSERT_GT(std::abs(left.x - from.x), 0.5f) << path << " was carried";

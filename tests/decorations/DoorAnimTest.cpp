@@ -55,6 +55,15 @@ TEST_F(Door, APressThatSlidesOffTheDoorIsNoClick) {
   EXPECT_EQ(shown(), "MainMenu/Door_Close");
 }
 
+TEST_F(Door, TheMenuDoorTemplateOpensOnItsFirstClick) {
+  loadScene(roomScene(R"({"template": "Decorations/MenuDoor"})"));
+  anim = object("Room/Door_Close").getComponent<DoorAnim>();
+  sprite = object("Room/Door_Close").getComponent<SpriteRenderer>();
+  press({0, 0, 0});
+  release();
+  EXPECT_EQ(shown(), "MainMenu/Door_Open");
+}
+
 TEST_F(Door, OnlyTheObjectNamedDoorCloseOpens) {
   load("GardenGate");
   press({0, 0, 0});

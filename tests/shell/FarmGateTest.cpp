@@ -47,10 +47,19 @@ TEST_F(Gate, ASignpostLeadsThroughTheLoadingScreenToItsScene) {
     const char* sign;
     const char* to;
   } rows[] = {
+      // The ring of signposts, each way round.
       {"3.CropFieldScene", "Field/SignNext", "4.FarmHouseScene"},
-      {"4.FarmHouseScene", "Garden/SignBack", "3.CropFieldScene"},
-      {"3.CropFieldScene", "Field/SignBack", "5.CowBarnScene"},
+      {"4.FarmHouseScene", "Garden/SignNext", "8.HenShedOutdoorScene"},
+      {"8.HenShedOutdoorScene", "Run/SignNext", "7.HenShedIndoor"},
+      {"7.HenShedIndoor", "Shed/SignNext", "6.HorseStableScene"},
+      {"6.HorseStableScene", "Stable/SignNext", "5.CowBarnScene"},
       {"5.CowBarnScene", "Yard/SignNext", "3.CropFieldScene"},
+      {"3.CropFieldScene", "Field/SignBack", "5.CowBarnScene"},
+      {"5.CowBarnScene", "Yard/SignBack", "6.HorseStableScene"},
+      {"6.HorseStableScene", "Stable/SignBack", "7.HenShedIndoor"},
+      {"7.HenShedIndoor", "Shed/SignBack", "8.HenShedOutdoorScene"},
+      {"8.HenShedOutdoorScene", "Run/SignBack", "4.FarmHouseScene"},
+      {"4.FarmHouseScene", "Garden/SignBack", "3.CropFieldScene"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.from);

@@ -110,11 +110,14 @@ def corn():
 
 
 def apple():
-    s = Svg(66, 70, pivot=FEET)
+    # Drawn on a 66 x 70 grid and shown a fifth larger, so even in a feed box it fills a fingertip.
+    s = Svg(80, 84, pivot=FEET)
+    s.raw('<g transform="scale(1.2)">')
     s.stick("M 33 20 Q 32 10 38 4", BARK, 4)
     s.shape(smooth([(36, 14), (54, 4), (50, 18)]), LEAF, (40, 10))
     s.shape("M 33 22 C 22 12 4 16 4 38 C 4 58 20 68 33 64 C 46 68 62 58 62 38 C 62 16 44 12 33 22 Z", TOMATO,
             (14, 24), hl="M 12 34 Q 14 24 24 22 Q 18 30 16 40 Z")
+    s.raw("</g>")
     return s
 
 

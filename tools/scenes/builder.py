@@ -173,9 +173,11 @@ SIGN_OF = {2: "Farm/SignCropField", 3: "Farm/SignFarmHouse", 4: "Farm/SignCowBar
 
 
 def signposts(number, half_width, y=-1.3, inset=0.9):
+    """The two signposts of a farm scene, at its right and left edge, standing at height `y`."""
     i = RING.index(number)
     nxt, prev = RING[(i + 1) % len(RING)], RING[i - 1]
-    order = depth_order(y)
+    # In front of whatever stands at the same height, so a sign is never hidden.
+    order = depth_order(y) + 40
     right = {"template": "Farm/Signpost", "name": "SignNext", "position": [r(half_width - inset), y],
              "overrides": {"SpriteRenderer": {"sprite": SIGN_OF[nxt], "sortingOrder": order},
                            "FarmGate": {"sceneNumber": nxt}}}

@@ -2,6 +2,7 @@
 a trough and a milk stand to fill, a water pump, cows that moo and shake when touched (with a
 puff of hearts), a calf, a piglet, a chick, and a tyre swing on the big tree."""
 
+from animals_common import big_animal
 from builder import (area, box, carry, depth_order, depth_scale, ground_strips, obj, scene_objects, signposts,
                      sprite)
 
@@ -51,13 +52,15 @@ def barn_doors():
 
 def hay_stack():
     bundles = [hay(f"Hay{i + 2}", depth_order(-1.55)) for i in range(2)]
-    return obj("HayStack", (-6.75, -1.35), [
+    stack = obj("HayStack", (-5.6, -1.4), [
         sprite(S + "HayStack", depth_order(-1.35)),
         {"type": "BoxCollider2D", "size": [2.4, 1.9], "offset": [0, 1.05]},
         {"type": "ObjectGenerator", "arrayOfObjectsHolding": [f"{p('HayStack')}/Hay{i + 2}" for i in range(2)],
          "isObjectToHideAutoAtStart": True, "instantiationPoint": f"{p('HayStack')}/DropPoint",
          "isGenerateInfinite": True, "tappingSound": SND + "Hay"},
-    ], bundles + [obj("DropPoint", (0.9, 0.6))])
+    ], bundles + [obj("DropPoint", (1.0, 0.6))])
+    stack["scale"] = [0.8, 0.8, 1]
+    return stack
 
 
 def pump():
@@ -75,20 +78,8 @@ def pump():
 
 
 def cow(name, position, flip=False):
-    order = depth_order(position[1])
-    return obj(name, position, [
-        sprite("Farm/Cow", order, flipX=flip),
-        box("Farm/Cow", (0.85, 0.85)),
-        {"type": "Animator", "clips": [S + "CowIdle", S + "CowMoo", S + "CowShake"]},
-        {"type": "StateChangerObject", "arrayOfAnimatioinClips": [S + "CowMoo", S + "CowShake"],
-         "tappingSound": "Farm/Moo"},
-        {"type": "SwitcherObject", "isParticleSystemBased": True, "arrayOfParticleSystems": [f"{p(name)}/Hearts"],
-         "isParticleLoopBased": False},
-    ], [obj("Hearts", (-0.6 if not flip else 0.6, 1.9), [{
-        "type": "ParticleSystem", "sprite": "Farm/Heart", "playOnAwake": False, "looping": False, "duration": 1,
-        "rateOverTime": 0, "bursts": [[0, 5]], "startLifetime": 1.2, "startSpeed": 1.1, "speedVariation": 0.4,
-        "startSize": 0.3, "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 0], "gravityModifier": -0.08,
-        "shapeAngle": 35, "shapeRadius": 0.2, "sortingOrder": order + 5}])])
+    return big_animal(p(name), name, "Farm/Cow", position, S + "CowIdle", [S + "CowMoo", S + "CowShake"], "Farm/Moo",
+                      flip)
 
 
 def yard():
