@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the farm's SVG art (the menu door, the shell's loading screen, curtain and doors, the six
-farm scenes and their things) and the kitchen's furniture.
+farm scenes and their things), the kitchen's furniture and the mini-games' art.
 
     python3 tools/make_art.py             # every sprite the script knows, under assets/sprites/
     python3 tools/make_art.py Farm/Hen    # only the named ones
@@ -21,12 +21,13 @@ import farmhouse  # noqa: E402
 import henshed  # noqa: E402
 import kitchen  # noqa: E402
 import mainmenu  # noqa: E402
+import minigame  # noqa: E402
 import shell  # noqa: E402
 import signs  # noqa: E402
 import stable  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen]
+MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen, minigame]
 
 
 def main():

@@ -614,6 +614,253 @@ def farm_music():
     return normalise(out, 0.3)
 
 
+# --- the mini-games ------------------------------------------------------------------------------
+# The celebration every mini-game plays (a cheer "Front" and a jingle "Task", drawn at random),
+# the title's arrival, the bedroom's shapes and the office's buttons, and each game's music.
+
+def cheer(syllables, seed=1, peak=0.28):
+    """A child's happy shout without words: each syllable is (length, pitch from, pitch to, vowel
+    formants from, vowel formants to), sung one after another with a breath of air in it."""
+    parts, offsets, at = [], [], 0.0
+    for k, (length, f_from, f_to, v_from, v_to) in enumerate(syllables):
+        pitch = glide([(0, f_from), (length * 0.7, f_to), (length, f_to * 0.97)])
+        forms = [glide([(0, a), (length, b)]) for (a, _, _), (b, _, _) in zip(v_from, v_to)]
+        widths = [(w, g) for _, w, g in v_from]
+        parts.append(voice(length, pitch, lambda t, forms=forms, widths=widths:
+                           [(f(t), w, g) for f, (w, g) in zip(forms, widths)],
+                           vibrato=(0.02, 6.5), attack=0.025, decay_rate=2.2, harmonics=10, breath=0.02,
+                           seed=seed + k))
+        offsets.append(seconds(at))
+        at += length * 0.92
+    return normalise(mix(*parts, offsets=offsets), peak)
+
+
+# Vowel formants (frequency, width, gain) for a child's voice.
+AH = [(900, 130, 1.0), (1500, 180, 0.6)]
+AY = [(750, 120, 1.0), (2100, 200, 0.55)]
+EE = [(380, 90, 1.0), (2800, 240, 0.5)]
+OO = [(380, 90, 1.0), (950, 140, 0.45)]
+OH = [(560, 110, 1.0), (1050, 150, 0.5)]
+AW = [(780, 120, 1.0), (1150, 160, 0.55)]
+
+CHEERS = [
+    [(0.42, 360, 520, AY, EE)],                                       # "yay!"
+    [(0.22, 330, 360, OO, OO), (0.36, 420, 560, OO, OH)],             # "woo-hoo!"
+    [(0.18, 300, 330, OO, OH), (0.4, 400, 540, AY, EE)],              # "hoo-ray!"
+    [(0.16, 440, 450, AH, AH), (0.38, 560, 660, AH, AH)],             # "ta-daa!"
+    [(0.5, 380, 470, AW, OO)],                                        # "wow!"
+    [(0.14, 420, 430, EE, EE), (0.14, 470, 480, EE, EE), (0.3, 560, 640, EE, EE)],  # "yip-pi-ee!"
+    [(0.3, 520, 420, OO, OO), (0.34, 440, 560, AY, EE)],              # "ooh-yay!"
+    [(0.2, 350, 380, AH, AH), (0.2, 420, 440, AH, AH), (0.3, 520, 600, AY, EE)],  # "ha-ha-yay!"
+    [(0.55, 300, 620, OO, EE)],                                       # a rising "wheee!"
+    [(0.2, 400, 420, OH, OH), (0.38, 470, 600, AY, EE)],              # "oh-yeah!"
+]
+
+
+def bells(notes, gap, length=0.55, decay=7.0, partials=((1, 1.0), (2.76, 0.14), (5.4, 0.04)), peak=0.26):
+    """Little bells one after another, each ringing out."""
+    rung = [tone(length, lambda t, f=f: f, attack=0.003, decay_rate=decay, partials=partials) for f in notes]
+    return normalise(mix(*rung, offsets=[seconds(gap * i) for i in range(len(notes))]), peak)
+
+
+def marimba(notes, gap, peak=0.28):
+    """Soft wooden bars: a quick knock that rings a little, the fourth partial quiet above."""
+    return bells(notes, gap, length=0.4, decay=11, partials=((1, 1.0), (4, 0.12), (10, 0.02)), peak=peak)
+
+
+def fanfare(notes, lengths, peak=0.26):
+    """A toy trumpet: a reedy triangle with a touch of vibrato, notes that swell in."""
+    parts, offsets, at = [], [], 0.0
+    for f, length in zip(notes, lengths):
+        parts.append(tone(length + 0.1, lambda t, f=f: f * (1 + 0.006 * math.sin(2 * math.pi * 6 * t)),
+                          wave_fn=triangle, attack=0.02, decay_rate=2.5, partials=((1, 1.0), (2, 0.35), (3, 0.15))))
+        offsets.append(seconds(at))
+        at += length
+    return normalise(mix(*parts, offsets=offsets), peak)
+
+
+def glitter(seed, count=14, length=0.9):
+    """A shower of tiny high bells at random moments, thinning out."""
+    rng = random.Random(seed)
+    scale = [1568.0, 1760.0, 2093.0, 2349.3, 2637.0, 3136.0]
+    rung, offsets = [], []
+    for k in range(count):
+        rung.append(tone(0.3, lambda t, f=rng.choice(scale): f, attack=0.002, decay_rate=14,
+                         partials=((1, 1.0), (2.76, 0.1))))
+        offsets.append(seconds(length * (k / count) ** 1.4))
+    return normalise(mix(*rung, offsets=offsets), 0.22)
+
+
+def harp(low, high, steps=9, gap=0.045):
+    """A quick glissando up a major pentatonic, ending on a held note."""
+    ratios = [1, 9 / 8, 5 / 4, 3 / 2, 5 / 3]
+    notes = [low * (2 ** (k // 5)) * ratios[k % 5] for k in range(steps)]
+    notes = [f for f in notes if f <= high] + [high]
+    return bells(notes, gap, length=0.7, decay=5, partials=((1, 1.0), (2, 0.2), (3, 0.05)), peak=0.24)
+
+
+JINGLES = [
+    lambda: bells([1046.5, 1318.5, 1568.0, 2093.0], 0.08),                      # up the chord
+    lambda: bells([1568.0, 1318.5, 1568.0, 2093.0, 2637.0], 0.07, peak=0.24),    # a twirl
+    lambda: marimba([523.25, 659.25, 783.99, 1046.5, 783.99, 1046.5], 0.075),    # wooden run
+    lambda: fanfare([523.25, 659.25, 783.99, 1046.5], [0.12, 0.12, 0.12, 0.45]), # toot-toot-ta-daa
+    lambda: glitter(5),
+    lambda: harp(523.25, 2093.0),
+    lambda: bells([2093.0, 1568.0, 2637.0], 0.12, length=0.8, decay=5),           # three chimes
+    lambda: marimba([392.0, 523.25, 659.25, 783.99, 1046.5, 1318.5], 0.06),
+    lambda: fanfare([392.0, 523.25, 659.25, 783.99], [0.1, 0.1, 0.14, 0.5], peak=0.24),
+    lambda: normalise(mix(glitter(9, 10, 0.6), bells([1046.5, 1568.0, 2093.0], 0.1, peak=1.0)), 0.24),
+    lambda: harp(587.33, 2349.3, steps=8, gap=0.05),
+]
+
+
+def title_arrival():
+    # The title springs up: a soft rising whoosh, then a bright two-bell "ding-ding".
+    rng = random.Random(33)
+    n = seconds(0.35)
+    air = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], 1800), 2400)
+    whoosh = [air[i] * math.sin(math.pi * i / n) ** 2 * 3 for i in range(n)]
+    ding = bells([1318.5, 1975.5], 0.12, length=0.6, decay=6, peak=1.0)
+    return normalise(mix(whoosh, [0.7 * s for s in ding], offsets=[0, seconds(0.22)]), 0.26)
+
+
+def bloop(freq):
+    # A shape lifted off the floor: a round "bloop" that rises, pitched to its shape.
+    return normalise(tone(0.18, lambda t: freq * (1 + 1.6 * t), attack=0.004, decay_rate=18,
+                          partials=((1, 1.0), (2, 0.12))), 0.28)
+
+
+def key_click(freq):
+    # A toy keyboard's key picked up: a small plastic click with a tiny pitch on it.
+    click = noise_burst(0.03, 5000, 90, int(freq), peak=1.0)
+    pitch = tone(0.09, lambda t: freq, attack=0.002, decay_rate=40, partials=((1, 1.0), (3, 0.2)))
+    return normalise(mix([0.5 * s for s in click], pitch), 0.26)
+
+
+def waltz_music(bars, beat, melody, bass_notes, box_decay=3.0):
+    """A three-four music-box tune over soft bass, in a circular buffer so its end rings into its
+    start: `melody` is (bar, beat in bar, note, length) and `bass_notes` one root a bar."""
+    n = seconds(bars * 3 * beat)
+    out = [0.0] * n
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, s in enumerate(samples):
+            out[(start + i) % n] += gain * s
+
+    box = lambda f, length: tone(length, lambda t: f, attack=0.004, decay_rate=box_decay,
+                                 partials=((1, 1.0), (2, 0.25), (3.01, 0.08), (5.4, 0.03)))
+    soft = lambda f, length: tone(length, lambda t: f, wave_fn=triangle, attack=0.03, decay_rate=1.6)
+    for bar, root in enumerate(bass_notes):
+        put(bar * 3, soft(root, beat * 2.6), 0.4)
+        for b in (1, 2):
+            put(bar * 3 + b, soft(root * 1.5, beat * 0.9), 0.16)
+            put(bar * 3 + b, soft(root * 2, beat * 0.9), 0.12)
+    for bar, at, f, length in melody:
+        put(bar * 3 + at, box(f, beat * length + 0.9), 0.6)
+    return normalise(out, 0.28)
+
+
+# The bedroom's lullaby: a 16-bar tune of three-four at 132 beats a minute, played three times
+# (plain, with every few notes an octave up like a second music box, plain again), so a loop
+# lasts about 65 s.
+LULLABY = [  # (bar, beat, note, beats)
+    (0, 0, "E5", 2), (0, 2, "D5", 1), (1, 0, "C5", 2), (1, 2, "E5", 1), (2, 0, "G5", 2), (2, 2, "E5", 1),
+    (3, 0, "D5", 3), (4, 0, "C5", 2), (4, 2, "D5", 1), (5, 0, "E5", 2), (5, 2, "C5", 1), (6, 0, "D5", 1),
+    (6, 1, "E5", 1), (6, 2, "D5", 1), (7, 0, "G4", 3), (8, 0, "A4", 2), (8, 2, "C5", 1), (9, 0, "F5", 2),
+    (9, 2, "E5", 1), (10, 0, "D5", 2), (10, 2, "C5", 1), (11, 0, "E5", 3), (12, 0, "G5", 2), (12, 2, "E5", 1),
+    (13, 0, "C5", 2), (13, 2, "D5", 1), (14, 0, "E5", 1), (14, 1, "D5", 1), (14, 2, "B4", 1), (15, 0, "C5", 3),
+]
+LULLABY_BASS = ["C", "C", "C", "G", "F", "C", "G", "G", "F", "F", "G", "C", "C", "F", "G", "C"]
+NOTES_BRIGHT = {"G4": 392.0, "A4": 440.0, "B4": 493.88, "C5": 523.25, "D5": 587.33, "E5": 659.25, "F5": 698.46,
+                "G5": 783.99, "A5": 880.0}
+BASS_ROOTS = {"C": 130.81, "F": 174.61, "G": 98.0}
+
+
+def bedroom_game_music():
+    beat = 60 / 132
+    melody = []
+    for rep in range(3):
+        for k, (bar, at, name, length) in enumerate(LULLABY):
+            up = 2 if rep == 1 and k % 3 else 1
+            melody.append((bar + 16 * rep, at, NOTES_BRIGHT[name] * up, length))
+    return waltz_music(48, beat, melody, [BASS_ROOTS[c] for c in LULLABY_BASS * 3])
+
+
+# The office's tune: a bouncy marimba over a plucked bass and a soft brush, 36 bars of four-four
+# at 116 beats a minute (about 74 s).
+OFFICE_TUNE = [
+    ("C", [("E5", .5), ("G5", .5), ("E5", .5), ("C5", .5), ("D5", 1), ("G4", 1)]),
+    ("F", [("A4", .5), ("C5", .5), ("F5", .5), ("E5", .5), ("D5", 1), ("C5", 1)]),
+    ("G", [("B4", .5), ("D5", .5), ("G5", .5), ("F5", .5), ("E5", .5), ("D5", .5), ("B4", 1)]),
+    ("C", [("C5", 1), ("E5", 1), ("C5", 2)]),
+    ("Am", [("A4", .5), ("C5", .5), ("E5", .5), ("A5", .5), ("G5", 1), ("E5", 1)]),
+    ("F", [("F5", .5), ("E5", .5), ("D5", .5), ("C5", .5), ("A4", 1), ("C5", 1)]),
+    ("G", [("D5", .5), ("E5", .5), ("F5", .5), ("D5", .5), ("G5", 1), ("B4", 1)]),
+    ("C", [("C5", 2), (None, 2)]),
+    ("F", [("A5", 1), ("F5", 1), ("C5", 1), ("F5", 1)]),
+]
+OFFICE_NOTES = {"G4": 392.0, "A4": 440.0, "B4": 493.88, "C5": 523.25, "D5": 587.33, "E5": 659.25, "F5": 698.46,
+                "G5": 783.99, "A5": 880.0}
+OFFICE_ROOTS = {"C": 130.81, "F": 87.31, "G": 98.0, "Am": 110.0}
+OFFICE_CHORDS = {"C": (261.63, 329.63, 392.0), "F": (261.63, 349.23, 440.0), "G": (246.94, 293.66, 392.0),
+                 "Am": (261.63, 329.63, 440.0)}
+
+
+def office_game_music():
+    beat = 60 / 116
+    bars = len(OFFICE_TUNE) * 4
+    n = seconds(bars * 4 * beat)
+    out = [0.0] * n
+    rng = random.Random(23)
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, s in enumerate(samples):
+            out[(start + i) % n] += gain * s
+
+    bar_tone = lambda f, length: tone(length, lambda t: f, attack=0.003, decay_rate=6,
+                                      partials=((1, 1.0), (4, 0.1), (10, 0.015)))
+    pluck = lambda f, length: tone(length, lambda t: f, wave_fn=triangle, attack=0.005, decay_rate=4)
+    for rep in range(4):
+        for k, (chord, melody) in enumerate(OFFICE_TUNE):
+            at = (rep * len(OFFICE_TUNE) + k) * 4
+            root = OFFICE_ROOTS[chord]
+            for b, f in ((0, root), (1.5, root * 1.5), (2, root * 2), (3, root * 1.5)):
+                put(at + b, pluck(f, beat * 1.2), 0.42)
+            for b in (1, 3):
+                for j, f in enumerate(OFFICE_CHORDS[chord]):
+                    put(at + b + 0.015 * j, bar_tone(f, beat * 0.8), 0.09)
+            for b in range(8):
+                put(at + b * 0.5, noise_burst(0.06, 5200, 50, rng.randrange(1000), peak=1.0), 0.02 + 0.015 * (b % 2))
+            t = 0.0
+            for name, length in melody:
+                if name:
+                    f = OFFICE_NOTES[name] * (2 if rep == 2 else 1)
+                    put(at + t, bar_tone(f, beat * length + 0.5), 0.5 if rep != 2 else 0.32)
+                    if rep == 3:
+                        put(at + t, bar_tone(f / 2, beat * length + 0.5), 0.18)
+                t += length
+    return normalise(out, 0.28)
+
+
+MINIGAME_MUSIC = {
+    "BedroomMiniGame/Music.ogg": bedroom_game_music,
+    "OfficeMiniGame/Music.ogg": office_game_music,
+}
+
+MINIGAME_SOUNDS = {
+    **{f"MiniGame/Front{k + 1}.wav": (lambda k=k: cheer(CHEERS[k], seed=40 + k)) for k in range(len(CHEERS))},
+    **{f"MiniGame/Task{k + 1}.wav": make for k, make in enumerate(JINGLES)},
+    "MiniGame/TitleArrival.wav": title_arrival,
+    # The bedroom's six shapes, each its own note of a C major chord going up.
+    **{f"BedroomMiniGame/Lift{k + 1}.wav": (lambda f=f: bloop(f))
+       for k, f in enumerate([392.0, 440.0, 523.25, 587.33, 659.25, 783.99])},
+    # The office's keys: three clicks a little apart in pitch.
+    **{f"OfficeMiniGame/KeyClick{k + 1}.wav": (lambda f=f: key_click(f)) for k, f in enumerate([1400, 1650, 1900])},
+}
+
+
 def write_ogg(path, samples):
     """Music is stored as Ogg Vorbis: encoded from a temporary WAV by vorbis-tools' oggenc, with a
     fixed stream serial so the file comes out the same every time."""
@@ -821,9 +1068,9 @@ def main():
     parser.add_argument("--demo", type=Path, default=REPO / "tests" / "data" / "demo",
                         help="folder of the demo scenes' assets (default: tests/data/demo)")
     args = parser.parse_args()
-    for name, make in GAME_SOUNDS.items():
+    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS}.items():
         write_wav(args.out / name, make())
-    for name, make in MUSIC.items():
+    for name, make in {**MUSIC, **MINIGAME_MUSIC}.items():
         write_ogg(args.out / name, make())
     for name, make in TEST_SOUNDS.items():
         write_wav(args.tests / name, make())

@@ -212,18 +212,22 @@ void World::runServices(FramePhase phase, float dt) {
 
 void World::destroyMarked() {
   if (anyObjectMarked_ || !markedComponents_.empty()) hookListsDirty_ = true;
-  for (const auto& weak : markedComponents_) {
-    std::shared_ptr<Component> c = weak.lock();
-    if (!c) continue;
+  // Every marked component is held before any is taken off its object: taking them off releases
+  // all that are marked on that object at once, and one released unheard would never leave the
+  // physics or the services it joined when enabled. Components marked by these hooks wait for
+  // the next frame.
+  std::vector<std::shared_ptr<Component>> doomedComponents;
+  for (const auto& weak : std::exchange(markedComponents_, {}))
+    if (std::shared_ptr<Component> c = weak.lock()) doomedComponents.push_back(std::move(c));
+  for (const auto& c : doomedComponents) {
     if (c->live_) {
       c->live_ = false;
       c->onDisable();
     }
     scheduler_->stopRoutines(*c);
     if (c->awoken_) c->onDestroy();
-    c->owner_->removeDestroyedComponents();
   }
-  markedComponents_.clear();
+  for (const auto& c : doomedComponents) c->owner_->removeDestroyedComponents();
   if (!anyObjectMarked_) return;
   anyObjectMarked_ = false;
   // Hooks first, on every marked object, then release them all.

@@ -105,6 +105,27 @@ TEST_F(LifecycleTest, ComponentAddedAtRunTimeStartsBeforeItsNextUpdate) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"O:disable", "O:destroy"}));
 }
 
+TEST_F(LifecycleTest, ComponentsOfOneObjectDestroyedInOneFrameAreEachDisabledAndDestroyed) {
+  World world;
+  GameObject& o = world.createObject("O");
+  Recorder& first = o.addComponent<Recorder>();
+  first.label = "first";
+  Recorder& second = o.addComponent<Recorder>();
+  second.label = "second";
+  Recorder& kept = o.addComponent<Recorder>();
+  kept.label = "kept";
+  test::runFrames(world, 1);
+  g_calls.clear();
+  world.destroy(first);
+  world.destroy(second);
+  test::runFrames(world, 1);
+  // Taking the first off its object must not drop the second unheard.
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"kept:update", "kept:late", "first:disable", "first:destroy",
+                                               "second:disable", "second:destroy"}));
+  ASSERT_EQ(o.components().size(), 1u);
+  EXPECT_EQ(o.getComponent<Recorder>(), &kept);
+}
+
 TEST_F(LifecycleTest, FindByNameAndTagSeesActiveObjectsOnly) {
   World world;
   ASSERT_TRUE(test::loadSceneText(world, R"({"objects": [
