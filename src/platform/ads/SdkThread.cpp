@@ -43,9 +43,11 @@ void SdkThread::run() {
       continue;
     }
     const auto first = tasks_.begin();
-    if (first->first.first > Clock::now()) {
+    // A copy: wait_until reads its deadline again after waking, and by then the task may be gone.
+    const Clock::time_point due = first->first.first;
+    if (due > Clock::now()) {
       idle_.notify_all();
-      wake_.wait_until(lock, first->first.first);
+      wake_.wait_until(lock, due);
       continue;
     }
     std::function<void()> task = std::move(first->second);
