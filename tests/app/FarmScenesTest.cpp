@@ -44,9 +44,12 @@ class FarmScene : public InteractionTest, public ::testing::WithParamInterface<c
 TEST_P(FarmScene, RunsThreeSecondsWithoutAComplaint) {
   wait(3.0f);
   EXPECT_EQ(world.scenes().activeSceneName(), GetParam());
+  // The log keeps no levels, so the lines a quiet first visit writes are listed: the saver's
+  // file and the first visit settling what stands on the areas. Anything else (a missing
+  // sprite, a method that is not there, a saver that could not read) is a complaint.
   for (const std::string& line : Log::captured()) {
-    EXPECT_EQ(line.find("[error]"), std::string::npos) << line;
-    EXPECT_EQ(line.find("[warn"), std::string::npos) << line;
+    const bool expected = line == "Object is dragged inside an area" || line.rfind("Saving Path Name = ", 0) == 0;
+    EXPECT_TRUE(expected) << line;
   }
 }
 
