@@ -15,6 +15,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import animals  # noqa: E402
+import bedroomgame  # noqa: E402
 import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
 import farmhouse  # noqa: E402
@@ -27,7 +28,7 @@ import signs  # noqa: E402
 import stable  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen, minigame]
+MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen, minigame, bedroomgame]
 
 
 def main():

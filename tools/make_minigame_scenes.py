@@ -13,10 +13,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 
+import bedroomgame  # noqa: E402
 import builder  # noqa: E402
 import minigame  # noqa: E402
 
-LAYOUTS = []
+LAYOUTS = [bedroomgame]
 TEMPLATES = {"MiniGame/IntroTitle": minigame.intro_title, "MiniGame/Celebration": minigame.celebration}
 
 

@@ -4,6 +4,7 @@
 #include "characters/CharacterComponents.h"
 #include "core/CoreComponents.h"
 #include "decorations/DecorationComponents.h"
+#include "minigames/bedroom_office/BedroomOfficeComponents.h"
 #include "objects/ObjectComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "platform/PlatformComponents.h"
@@ -20,6 +21,7 @@ void registerAllComponents() {
   registerPersistenceComponents();
   registerShellComponents();
   registerAdsComponents();
+  registerBedroomOfficeComponents();
 }
 
 }  // namespace mh::app

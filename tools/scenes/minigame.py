@@ -22,9 +22,9 @@ RAINBOW = [TOMATO, TANGERINE, BUTTER, LEAF, SKY, LILAC, BERRY]
 
 def emitter(sprite, colour, count, speed, lifetime, size, gravity=0.0, circle=False, angle=25.0, radius=0.2,
             variation=0.4, fade_to=None):
-    """A one-shot burst: `count` particles at once. They fade only to a quarter over their life, so
+    """A one-shot burst: `count` particles at once. They fade only to half over their life, so
     they stay bright while they fly, and are gone when their life ends."""
-    end = rgb(fade_to or colour, 0.25)
+    end = rgb(fade_to or colour, 0.5)
     c = {"type": "ParticleSystem", "sprite": f"MiniGame/{sprite}", "playOnAwake": False, "looping": False,
          "duration": 0.4, "rateOverTime": 0, "bursts": [[0, count]], "startLifetime": lifetime,
          "startSpeed": speed, "speedVariation": variation, "startSize": size, "startColor": rgb(colour),
@@ -89,7 +89,7 @@ def bursts():
         confetti_cannon("TaskP5", [5.0, -3.1], 32, [LILAC, TANGERINE, LEAF, BERRY]),
         star_burst("TaskP6", [-2.6, 1.2], [SKY, CREAM], sprite="Star", count=12),
         rain("TaskP7", [BUTTER, TANGERINE], sprite="Star", count=12, size=0.34),
-        star_burst("TaskP8", [2.6, 1.2], [LEAF, BUTTER], sprite="Heart", count=12, size=0.38),
+        star_burst("TaskP8", [2.6, 1.2], [BERRY, BUTTER], sprite="Heart", count=12, size=0.42),
         rise("TaskP9", [SKY, LILAC, BUTTER], sprite="Dot", count=12, size=0.26),
         star_burst("TaskP10", [0, 0], [BERRY, TOMATO, CREAM], sprite="Heart", count=14, speed=5.0),
         star_burst("TaskP11", [0, 0.2], [TANGERINE, SKY, LEAF], sprite="Confetti", count=22, speed=6.0, size=0.26),

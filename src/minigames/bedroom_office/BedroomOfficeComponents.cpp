@@ -1,0 +1,15 @@
+#include "minigames/bedroom_office/BedroomOfficeComponents.h"
+
+#include "minigames/bedroom_office/MiniGameBedroom.h"
+#include "minigames/bedroom_office/MiniGameBedroomDrag.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace mh {
+
+void registerBedroomOfficeComponents() {
+  ComponentRegistry& r = ComponentRegistry::global();
+  r.add<MiniGameBedroom>();
+  r.add<MiniGameBedroomDrag>();
+}
+
+}  // namespace mh
