@@ -1,5 +1,6 @@
 #include "characters/CharacterComponents.h"
 
+#include "characters/BedSheetChanger.h"
 #include "characters/CharacterBarController.h"
 #include "characters/CharacterManager.h"
 #include "characters/CharacterPlaces.h"
@@ -13,6 +14,7 @@ namespace mh {
 void registerCharacterComponents() {
   ComponentRegistry& r = ComponentRegistry::global();
   r.add<CharacterManager, Interactable>();
+  r.add<BedSheetChanger, Interactable>();
   r.add<CharacterBarController>();
   r.add<Outfit>();
   r.add<Wardrobe>();

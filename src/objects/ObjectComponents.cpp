@@ -2,6 +2,7 @@
 
 #include "core/interaction/Interactable.h"
 #include "objects/AttacherObjects.h"
+#include "objects/ClothAttacherObjects.h"
 #include "objects/HangingThread.h"
 #include "objects/HingeMachinesObjects.h"
 #include "objects/LockerObject.h"
@@ -19,6 +20,7 @@ void registerObjectComponents() {
   r.add<SwitcherObject>();
   r.add<StateChangerObject>();
   r.add<AttacherObjects, Interactable>();
+  r.add<ClothAttacherObjects, Interactable>();
   r.add<ThreadRenderer>();
   r.add<HangingThread>();
   r.add<ObjectGenerator>();

@@ -70,6 +70,22 @@ std::string placingArea(const std::string& name, Vec2 position, Vec2 size, int p
          list + "]" + (fields.empty() ? "" : ", " + fields) + R"(}], "children": [)" + children + "]}";
 }
 
+std::string bedSheet(const std::string& path, Vec2 position, int patterns, int shown, const std::string& fields) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  std::string children, list;
+  for (int i = 0; i < patterns; ++i) {
+    const std::string p = "Pattern" + std::to_string(i);
+    list += std::string(i ? ", " : "") + "\"" + path + "/" + p + "\"";
+    children += std::string(i ? ", " : "") + R"({"name": ")" + p + R"(", "active": )" + (i == shown ? "true" : "false") +
+                R"(, "components": [{"type": "SpriteRenderer", "sprite": "KitchenScene/Apple", "sortingOrder": 6}]})";
+  }
+  return R"({"name": ")" + name + R"(", "tag": "BedSheet", "position": )" + vec(position) + R"(, "components": [
+      {"type": "SpriteRenderer", "sprite": "KitchenScene/Banana", "sortingOrder": 5},
+      {"type": "BoxCollider2D", "size": [1, 0.6]},
+      {"type": "BedSheetChanger", "arrayOfDress": [)" +
+         list + "]" + (fields.empty() ? "" : ", " + fields) + R"(}], "children": [)" + children + "]}";
+}
+
 std::string ground(const std::string& name, float y, float x0, float x1) {
   return R"({"name": ")" + name + R"(", "tag": "Ground", "position": [)" + num((x0 + x1) / 2) + ", " + num(y) +
          R"(], "components": [{"type": "BoxCollider2D", "size": [)" + num(x1 - x0) + ", 0.3]}]}";

@@ -32,6 +32,12 @@ std::string placingArea(const std::string& name, Vec2 position, Vec2 size, int p
 // A "Ground" strip across x0..x1 at height y.
 std::string ground(const std::string& name, float y, float x0 = -10, float x1 = 10);
 
+// A bed sheet at `path` (its parent's path, slash, its name) tagged "BedSheet", standing at
+// `position`, with `patterns` patterns of which the one numbered `shown` is shown. Its picture
+// draws at 5 and its patterns at 6; its collider is a 1 x 0.6 box. `fields` are extra JSON
+// fields of its BedSheetChanger.
+std::string bedSheet(const std::string& path, Vec2 position, int patterns, int shown, const std::string& fields = "");
+
 // A character bar under Room with `points` standing points 1.5 apart, starting at x = -3, and the
 // figures in `figures` on its first points (their paths: Room/Bar/PointN/<name>). The bar's
 // sprite is 12 x 1 units; its toggle button is "Room/Canvas/BarButton".
