@@ -22,13 +22,14 @@ import farmhouse  # noqa: E402
 import henshed  # noqa: E402
 import kitchen  # noqa: E402
 import mainmenu  # noqa: E402
+import officegame  # noqa: E402
 import minigame  # noqa: E402
 import shell  # noqa: E402
 import signs  # noqa: E402
 import stable  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen, minigame, bedroomgame]
+MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen, minigame, bedroomgame, officegame]
 
 
 def main():

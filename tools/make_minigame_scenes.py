@@ -16,8 +16,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 import bedroomgame  # noqa: E402
 import builder  # noqa: E402
 import minigame  # noqa: E402
+import officegame  # noqa: E402
 
-LAYOUTS = [bedroomgame]
+LAYOUTS = [bedroomgame, officegame]
 TEMPLATES = {"MiniGame/IntroTitle": minigame.intro_title, "MiniGame/Celebration": minigame.celebration}
 
 

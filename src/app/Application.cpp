@@ -24,6 +24,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/storage/LinkOpener.h"
+#include "platform/storage/NetworkReachability.h"
 #include "platform/storage/PrefPath.h"
 #include "platform/storage/Storage.h"
 #include "platform/time/Random.h"
@@ -141,6 +142,8 @@ int run(int argc, char** argv) {
   AssetRoot::set(o.assets ? *o.assets : defaultAssets(argv[0]));
   if (o.dataDir) Storage::setDataFolder(*o.dataDir);
   if (o.seed) Random::seed(*o.seed);
+  // Scripted runs pin it, so a run repeats on any machine.
+  if (o.network) NetworkReachability::setOverride(*o.network == "online");
   registerAllComponents();
 
   // A bad script is reported before anything runs.

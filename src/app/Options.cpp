@@ -94,6 +94,8 @@ OptionsResult parseOptions(int argc, char** argv, const HelpFooter& helpFooter) 
   cli.add_flag("--mute", o.mute, "No sound");
   cli.add_option("--ads", o.ads, "Scripted ads SDK: every load fills, fails, or fills after a long wait")
       ->check(CLI::IsMember({"fill", "fail", "slow"}));
+  cli.add_option("--network", o.network, "Tell the game it is online or offline, whatever the machine is")
+      ->check(CLI::IsMember({"online", "offline"}));
   try {
     cli.parse(argc, argv);
     convertNumbers(raw, o);

@@ -24,6 +24,7 @@ struct Options {
   std::optional<int> events;                // how many the monkey plays
   bool mute = false;
   std::optional<std::string> ads;  // fill, fail or slow: the scripted ads SDK
+  std::optional<std::string> network;  // online or offline: what the game is told of the network
 };
 
 // The longest stretch a run or a script's wait may ask for: a day of game time (5,184,000

@@ -45,6 +45,7 @@ TEST(CommandLine, BadOptionsGetOneLineAndAFailingExit) {
       {{"--headless", "--events", "10"}, "--monkey"},
       {{"--monkey", "1"}, "need --headless"},
       {{"--headless", "--monkey", "1", "--events", "-5"}, "whole number"},
+      {{"--headless", "--network", "maybe"}, "--network"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -67,6 +68,7 @@ TEST(CommandLine, GoodNumbersAreRead) {
   EXPECT_EQ(r.options->seed, 18446744073709551615ull);
   EXPECT_EQ(r.options->monkeySeed, 7u);
   EXPECT_EQ(r.options->events, 500);
+  EXPECT_EQ(parse({"--headless", "--network", "offline"}).options->network, "offline");
   const OptionsResult help = parse({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_NE(help.message.find("--monkey"), std::string::npos);

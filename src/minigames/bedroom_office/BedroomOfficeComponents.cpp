@@ -2,6 +2,8 @@
 
 #include "minigames/bedroom_office/MiniGameBedroom.h"
 #include "minigames/bedroom_office/MiniGameBedroomDrag.h"
+#include "minigames/bedroom_office/OfficeMiniGame.h"
+#include "minigames/bedroom_office/OfficeMiniGameDrag.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace mh {
@@ -10,6 +12,8 @@ void registerBedroomOfficeComponents() {
   ComponentRegistry& r = ComponentRegistry::global();
   r.add<MiniGameBedroom>();
   r.add<MiniGameBedroomDrag>();
+  r.add<OfficeMiniGame>();
+  r.add<OfficeMiniGameDrag>();
 }
 
 }  // namespace mh

@@ -188,8 +188,7 @@ TEST_F(BedroomGame, NextShowsOnceAfterTheSixthMatchStaysAndLeadsToTheRoomSelecti
   EXPECT_FALSE(game().Stop);
   wait(3.0f);
   EXPECT_TRUE(nextButton().activeSelf()) << "never hidden again";
-  tapNextButton(world);
-  expectLeftForTheRoomSelection(world, "BedroomMiniGame");
+  expectNextLeadsToTheRoomSelection(world, "BedroomMiniGame");
 }
 
 TEST(BedroomMatchWindow, StrictlyWithinFiveHundredthsOnBothAxes) {

@@ -12,20 +12,19 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // The button is 136 px square, 36 px from the bottom-right corner of the 1360 x 768 screen.
 constexpr Vec2 kNextMiddle{1360 - 36 - 68, 36 + 68};
+constexpr const char* kNoSelection = "Scene Selection could not be loaded";
 }  // namespace
 
-void tapNextButton(World& world) {
+void expectNextLeadsToTheRoomSelection(World& world, const std::string& game) {
+  const int triedBefore = countLogged(kNoSelection);
   world.input().pushPointerDown(kNextMiddle);
   world.frame(kFrame);
   world.input().pushPointerUp(kNextMiddle);
   world.frame(kFrame);
-}
-
-void expectLeftForTheRoomSelection(World& world, const std::string& game) {
   world.frame(kFrame);
   const std::string now = world.scenes().activeSceneName();
   if (now == game)
-    EXPECT_EQ(countLogged("Scene Selection could not be loaded"), 1) << "Next asked for no room selection";
+    EXPECT_EQ(countLogged(kNoSelection), triedBefore + 1) << "Next asked for no room selection";
   else
     EXPECT_EQ(now, "Selection");
 }

@@ -20,14 +20,18 @@ using Json = nlohmann::json;
 struct Tour {
   const char* script;
   const char* scene;
+  const char* options;
   int pieces;
   std::vector<const char*> pictures;
 };
 
 const Tour kTours[] = {
-    {"bedroomgame_tour.txt", "BedroomMiniGame", 6,
+    {"bedroomgame_tour.txt", "BedroomMiniGame", "", 6,
      {"bedroomgame-reveal.png", "bedroomgame-title.png", "bedroomgame-carry.png", "bedroomgame-match.png",
       "bedroomgame-celebration.png", "bedroomgame-end.png", "bedroomgame-selection.png"}},
+    {"officegame_tour.txt", "OfficeMiniGame", " --network online", 13,
+     {"officegame-start.png", "officegame-title.png", "officegame-carry.png", "officegame-match.png",
+      "officegame-celebration.png", "officegame-end.png", "officegame-later.png", "officegame-selection.png"}},
 };
 
 int childrenOf(const Json& state, const std::string& parent) {
@@ -53,7 +57,8 @@ TEST_P(MiniGameTour, PlaysFromTheRevealToTheRoomSelection) {
   const Tour& t = GetParam();
   const fs::path script = fs::path(MH_SOURCE_DIR) / "tools" / t.script;
   const test::ProgramRun run = test::runProgram("cd '" + dir.string() + "' && '" + MH_EXECUTABLE +
-                                                "' --headless --scene " + t.scene + " --script '" + script.string() +
+                                                "' --headless" + t.options + " --scene " + t.scene + " --script '" +
+                                                script.string() +
                                                 "' --dump state.json --data-dir '" + (dir / "data").string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   for (const char* picture : t.pictures) EXPECT_TRUE(fs::exists(dir / picture)) << picture;
