@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the farm's SVG art (the menu door, the shell's loading screen, curtain and doors, the six
-farm scenes and their things), the kitchen's furniture and the mini-games' art.
+"""Writes the farm's SVG art (the menu and its door, the room selection, the shell's loading screen,
+curtain and doors, the six farm scenes and their things), the kitchen's furniture and the
+mini-games' art.
 
     python3 tools/make_art.py             # every sprite the script knows, under assets/sprites/
     python3 tools/make_art.py Farm/Hen    # only the named ones
@@ -22,14 +23,17 @@ import farmhouse  # noqa: E402
 import henshed  # noqa: E402
 import kitchen  # noqa: E402
 import mainmenu  # noqa: E402
+import menu  # noqa: E402
 import officegame  # noqa: E402
 import minigame  # noqa: E402
+import selection  # noqa: E402
 import shell  # noqa: E402
 import signs  # noqa: E402
 import stable  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
-MODULES = [mainmenu, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen, minigame, bedroomgame, officegame]
+MODULES = [mainmenu, menu, selection, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen,
+           minigame, bedroomgame, officegame]
 
 
 def main():
@@ -39,6 +43,10 @@ def main():
             if wanted and name not in wanted:
                 continue
             path = draw().write(REPO / "assets" / "sprites" / (name + ".svg"))
+            # A module may give a sprite a sidecar of its own (pixels per unit, a nine-patch border).
+            sidecar = getattr(module, "SIDECARS", {}).get(name)
+            if sidecar:
+                path.with_suffix(".json").write_text(sidecar)
             print(path.relative_to(REPO))
 
 

@@ -861,6 +861,67 @@ MINIGAME_SOUNDS = {
 }
 
 
+MENU_A = [("G", [("B4", 1), ("D5", 1), ("G5", 1)]), ("C", [("E5", 2), ("C5", 1)]),
+          ("D", [("D5", 1), ("A4", 1), ("F#4", 1)]), ("G", [("G4", 2), ("B4", 1)]),
+          ("Em", [("B4", 1), ("E5", 1), ("G5", 1)]), ("C", [("G5", 1), ("E5", 1), ("C5", 1)]),
+          ("D", [("D5", 1.5), ("E5", .5), ("F#5", 1)]), ("G", [("G5", 3)])]
+MENU_B = [("C", [("E5", 1), ("G5", 1), ("E5", 1)]), ("G", [("D5", 1), ("B4", 1), ("G4", 1)]),
+          ("C", [("C5", 1), ("E5", 1), ("G5", 1)]), ("D", [("A4", 3)]),
+          ("Em", [("G4", 1), ("B4", 1), ("E5", 1)]), ("C", [("E5", 1), ("D5", 1), ("C5", 1)]),
+          ("D", [("B4", 1), ("A4", 1), ("F#4", 1)]), ("G", [("G4", 2), (None, 1)])]
+
+
+def menu_music():
+    # The menu's tune: a music-box waltz over a soft bass and gentle chord plucks, 32 bars at 96
+    # beats a minute (one minute), its second time round with a flute an octave up. Notes go into
+    # a circular buffer like the other tunes, so the loop has no seam.
+    beat = 60 / 96
+    form = [(MENU_A, False), (MENU_B, False), (MENU_A, True), (MENU_B, True)]
+    n = seconds(32 * 3 * beat)
+    out = [0.0] * n
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, v in enumerate(samples):
+            out[(start + i) % n] += gain * v
+
+    box = lambda f, length: tone(length, lambda t: f, attack=0.004, decay_rate=3.2,
+                                 partials=((1, 1.0), (2, 0.25), (4, 0.08)))
+    flute = lambda f, length: tone(length, lambda t: f * (1 + 0.004 * math.sin(2 * math.pi * 5 * t)),
+                                   attack=0.08, decay_rate=1.0)
+    bar_at = 0
+    for section, second_time in form:
+        for chord, melody in section:
+            at = bar_at * 3
+            put(at, tone(beat * 2.6, lambda t, f=ROOT[chord]: f, wave_fn=triangle, attack=0.02, decay_rate=1.8), 0.5)
+            for b in (1, 2):
+                for k, name in enumerate(CHORDS[chord]):
+                    put(at + b + 0.015 * k, tone(beat * 0.8, lambda t, f=NOTE[name]: f, attack=0.01, decay_rate=5.0), 0.1)
+            t = 0.0
+            for name, length in melody:
+                if name:
+                    put(at + t, box(NOTE[name], beat * length + 0.9), 0.5)
+                    if second_time:
+                        put(at + t, flute(NOTE[name] * 2, beat * length * 0.95), 0.1)
+                t += length
+            bar_at += 1
+    return normalise(out, 0.28)
+
+
+def chosen():
+    # A room is chosen: a bright little "ta-da", up the chord.
+    notes = [tone(0.3, lambda t, f=f: f, decay_rate=9, partials=((1, 1.0), (2, 0.2))) for f in (523.25, 659.25, 783.99)]
+    top = tone(0.5, lambda t: 1046.5, decay_rate=6, partials=((1, 1.0), (2, 0.15)))
+    return normalise(mix(*notes, top, offsets=[0, seconds(0.07), seconds(0.14), seconds(0.21)]), 0.28)
+
+
+def not_yet():
+    # A room still being built: a soft, friendly "uh-uh", two notes down.
+    a = tone(0.16, lambda t: 523.25, wave_fn=triangle, attack=0.01, decay_rate=10)
+    b = tone(0.24, lambda t: 392.0, wave_fn=triangle, attack=0.01, decay_rate=9)
+    return normalise(mix(a, b, offsets=[0, seconds(0.15)]), 0.22)
+
+
 def write_ogg(path, samples):
     """Music is stored as Ogg Vorbis: encoded from a temporary WAV by vorbis-tools' oggenc, with a
     fixed stream serial so the file comes out the same every time."""
@@ -876,6 +937,7 @@ def write_ogg(path, samples):
 
 MUSIC = {
     "Farm/Music.ogg": farm_music,
+    "MainMenu/Music.ogg": menu_music,
 }
 
 
@@ -934,6 +996,9 @@ GAME_SOUNDS = {
     "Shared/DoorClose.wav": door_close,
     "Shared/CupboardOpen.wav": cupboard_open,
     "Shared/CupboardClose.wav": cupboard_close,
+    # The room selection.
+    "Selection/Chosen.wav": chosen,
+    "Selection/NotYet.wav": not_yet,
     "KitchenScene/FridgeOpen.wav": fridge_open,
     "KitchenScene/FridgeClose.wav": fridge_close,
     "KitchenScene/DrawerOpen.wav": drawer_open,

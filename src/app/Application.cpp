@@ -34,7 +34,7 @@ namespace mh::app {
 
 namespace {
 
-constexpr const char* kFirstScene = "KitchenScene";
+constexpr const char* kFirstScene = "MainMenu";
 constexpr int kDefaultMonkeyEvents = 1000;
 
 std::filesystem::path defaultAssets(const char* argv0) {

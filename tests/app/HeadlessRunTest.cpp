@@ -150,7 +150,7 @@ TEST_F(HeadlessRun, TheMonkeyPrintsItsSummaryAndPassesOnTheKitchen) {
 TEST_F(HeadlessRun, HelpNamesTheScenesKeysDataFolderAndSaveTool) {
   const GameRun r = runGame("--help --data-dir " + (dir_ / "data").string());
   EXPECT_EQ(r.exitCode, 0);
-  for (const std::string& part : {std::string("KitchenScene"), std::string("Default scene: KitchenScene"),
+  for (const std::string& part : {std::string("KitchenScene"), std::string("Default scene: MainMenu"),
                                   std::string("F11"), std::string("Escape is the back key"),
                                   (dir_ / "data").string(), std::string("meadowhouse save show FILE")})
     EXPECT_NE(r.output.find(part), std::string::npos) << part;

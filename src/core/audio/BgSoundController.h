@@ -1,6 +1,7 @@
 #pragma once
 // Keeps one background-music object alive across scene changes: the first one met survives
-// every load, copies placed in later scenes remove themselves.
+// every load, copies placed in later scenes remove themselves. A kept one that is being destroyed
+// (the menu replaces its music on each visit) hands the place to the next one met.
 #include "platform/scene/Component.h"
 
 namespace mh {

@@ -25,6 +25,11 @@ std::filesystem::path SceneManager::fileOf(std::string_view name) {
   return AssetRoot::resolve("scenes") / (std::string(name) + ".json");
 }
 
+bool SceneManager::sceneExists(std::string_view name) {
+  std::error_code error;
+  return isValidSceneName(name) && std::filesystem::is_regular_file(fileOf(name), error);
+}
+
 namespace {
 SceneReadResult readScene(const std::string& name) {
   if (!SceneManager::isValidSceneName(name)) return {std::nullopt, {"'" + name + "' is not a scene name"}};

@@ -64,6 +64,8 @@ class SceneManager {
 
   static bool isValidSceneName(std::string_view name);
   static std::filesystem::path fileOf(std::string_view name);
+  // The game holds a scene of that name (a room still to be built has none).
+  static bool sceneExists(std::string_view name);
 
   // A template by name for objects made at run time: the running scene's own and the shared
   // ones it uses first, then a shared one read on first use (and kept while the scene runs).

@@ -12,6 +12,7 @@ void Button::describe(Fields<Button>& f) {
   f.field("disabledColor", &Button::disabledColor);
   f.field("clickTarget", &Button::clickTarget);
   f.field("clickMethod", &Button::clickMethod);
+  f.field("clickArgument", &Button::clickArgument);
   f.method("Click", &Button::click);
 }
 
@@ -26,7 +27,7 @@ void Button::click() {
     bool called = false;
     const auto components = target->components();
     for (const auto& c : components)
-      if (c->isActiveAndEnabled()) called |= ComponentRegistry::global().callMethod(*c, clickMethod);
+      if (c->isActiveAndEnabled()) called |= ComponentRegistry::global().callMethod(*c, clickMethod, clickArgument);
     if (!called) Log::warn("Button '" + gameObject().name() + "': nothing on '" + target->name() + "' has " + clickMethod);
   }
   const auto listeners = listeners_;

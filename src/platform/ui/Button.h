@@ -2,7 +2,8 @@
 // A pressable UI element: click listeners called in the order they were added, an interactable
 // flag, and a tint for the graphic on its object (normal, pressed, disabled). A scene wires a
 // click without code through clickTarget + clickMethod: every component of the target that
-// registers that method is called (a button's sound: an AudioSource and "Play").
+// registers that method is called (a button's sound: an AudioSource and "Play"), with
+// clickArgument when the method takes a number (a room button passing its room).
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class Button : public Component {
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   Ref<GameObject> clickTarget;
   std::string clickMethod;
+  int clickArgument = 0;
 
   void addListener(std::function<void()> listener);
   void removeAllListeners();

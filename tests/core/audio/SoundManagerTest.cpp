@@ -109,5 +109,21 @@ TEST_F(Music, ComingBackToTheFirstSceneLeavesExactlyOneMusicObject) {
   }
 }
 
+// The menu replaces its music on each visit: while the kept object is on its way out, the copy
+// of the new scene takes its place instead of removing itself, so the scene is not silent.
+TEST_F(Music, AKeptMusicObjectBeingDestroyedHandsItsPlaceToTheNextOne) {
+  go(kWithMusic, "Menu");
+  const Ref<BgSoundController> first = BgSoundController::instance;
+  ASSERT_TRUE(first);
+  world.destroy(first->gameObject());
+  go(kWithMusic, "Menu");
+  EXPECT_FALSE(first);
+  ASSERT_EQ(musicObjects().size(), 1u);
+  BgSoundController* second = musicObjects()[0];
+  EXPECT_EQ(BgSoundController::Instance(), second);
+  EXPECT_TRUE(second->gameObject().keptAcrossLoads());
+  EXPECT_TRUE(second->getComponent<AudioSource>()->isPlaying());
+}
+
 }  // namespace
 }  // namespace mh::test
