@@ -197,7 +197,7 @@ def main_menu_screen():
             services(root),
             {"name": "Music", "components": [
                 {"type": "AudioSource", "clip": "MainMenu/Music", "loop": True, "volume": 0.35},
-                {"type": "MainScene", "bgMusicInstance": "."},
+                {"type": "MainScene", "bgMusicInstance": "./Music"},
                 {"type": "BgSoundController"}]},
             world_object("Backdrop", (0, 0), [sprite("MainMenu/Background", 0)]),
             world_object("Door_Close", (-2.58, -0.86), [sprite("MainMenu/Door_Close", 5),
