@@ -109,7 +109,8 @@ def fader(picture):
 # ---------------------------------------------------------------- the menu
 PRIVACY_TEXT = ("Meadow House keeps your child's play on this device only: how each room was left, and a few "
                 "settings. Nothing is sent to us, and there are no accounts. The game shows ads from an ad "
-                "network; the star button and every ad that leads out of the game ask a grown-up's sum first.")
+                "network; before the star button or one of the game's own ads leads out of the game, it asks "
+                "a grown-up's sum.")
 CONSENT_TEXT = ("Ads keep Meadow House free. May the ad network choose ads for your family from how this device "
                 "is used? Saying yes takes a grown-up's answer; otherwise the ads are not personalised.")
 THANKS_TEXT = "Thank you. The ads follow your choice until you come back to this screen."
@@ -137,19 +138,20 @@ def menu_buttons():
 
 
 def privacy_panel():
-    card = ui("Card", rect(position=(0, -10), size=(960, 640)), image("Shell/GateCard", sliced=True), children=[
-        ui("Heading", rect(anchor=(0.5, 1), pivot=(0.5, 1), position=(0, -30), size=(860, 60)),
+    card = ui("Card", rect(position=(0, -6), size=(1000, 680)), image("Shell/GateCard", sliced=True), children=[
+        ui("Heading", rect(anchor=(0.5, 1), pivot=(0.5, 1), position=(0, -26), size=(900, 60)),
            text("For grown-ups", 46)),
-        ui("Policy", rect(anchor=(0.5, 1), pivot=(0.5, 1), position=(0, -100), size=(860, 150)),
-           text(PRIVACY_TEXT, 25)),
-        ui("Thanks", rect(position=(0, -40), size=(820, 120)), text(THANKS_TEXT, 27)),
-        ui("Consent", rect(position=(0, -40), size=(880, 210)), image(colour=CREAM), children=[
-            ui("Question", rect(anchor=(0.5, 1), pivot=(0.5, 1), position=(0, 0), size=(860, 110)),
-               text(CONSENT_TEXT, 25)),
-            pill("Accept", "Shell/PillLeaf", "Yes, choose for us", (-220, -50), (400, 84), ".", "Accept"),
-            pill("Decline", "Shell/PillStone", "No, thank you", (220, -50), (400, 84), ".", "Decline"),
+        ui("Policy", rect(anchor=(0.5, 1), pivot=(0.5, 1), position=(0, -92), size=(900, 150)),
+           text(PRIVACY_TEXT, 24)),
+        # Under the ads' question, shown once it has been answered.
+        ui("Thanks", rect(position=(0, -46), size=(820, 120)), text(THANKS_TEXT, 27)),
+        ui("Consent", rect(position=(0, -46), size=(920, 236)), image("Shell/GateAnswer", sliced=True), children=[
+            ui("Question", rect(anchor=(0.5, 1), pivot=(0.5, 1), position=(0, -14), size=(860, 110)),
+               text(CONSENT_TEXT, 24)),
+            pill("Accept", "Shell/PillLeaf", "Yes, choose for us", (-220, -56), (400, 84), ".", "Accept"),
+            pill("Decline", "Shell/PillStone", "No, thank you", (220, -56), (400, 84), ".", "Decline"),
         ]),
-        pill("Okay", "Shell/PillLeaf", "OK", (0, -250), (260, 84), ".", "PrivacyOkay"),
+        pill("Okay", "Shell/PillLeaf", "OK", (0, -264), (260, 84), ".", "PrivacyOkay"),
     ])
     return ui("PrivacyPanel", rect(stretch=True), image(colour=[0.29, 0.23, 0.31, 0.6]), children=[card],
               active=False)
@@ -200,9 +202,8 @@ def main_menu_screen():
                 {"type": "MainScene", "bgMusicInstance": "./Music"},
                 {"type": "BgSoundController"}]},
             world_object("Backdrop", (0, 0), [sprite("MainMenu/Background", 0)]),
-            world_object("Door_Close", (-2.58, -0.86), [sprite("MainMenu/Door_Close", 5),
-                                                        {"type": "BoxCollider2D", "size": [1.6, 2.7]},
-                                                        {"type": "DoorAnim"}], scale=0.53),
+            {"template": "Decorations/MenuDoor", "position": [-2.58, -0.86], "scale": 0.53,
+             "overrides": {"SpriteRenderer": {"sortingOrder": 5}}},
             {"template": "Farm/Gate", "name": "FarmGate", "position": [3.0, -2.1], "scale": 0.62},
             animals(),
             world_object("Fly", (6.3, 1.1), [sprite("Farm/BirdUp", 30),

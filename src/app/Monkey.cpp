@@ -39,7 +39,8 @@ std::string MonkeyReport::summary() const {
   return "monkey: seed " + std::to_string(seed) + ", " + std::to_string(events) + " events, " +
          std::to_string(settles) + " settles, " + std::to_string(scenes.size()) + " scene" +
          (scenes.size() == 1 ? "" : "s") + " visited (" + names + "), " + std::to_string(breaks.size()) +
-         " invariant break" + (breaks.size() == 1 ? "" : "s") + (quit ? ", the game quit" : "");
+         " invariant break" + (breaks.size() == 1 ? "" : "s") +
+         (quits > 0 ? ", left the game " + std::to_string(quits) + (quits == 1 ? " time" : " times") : "");
 }
 
 Monkey::Monkey(World& world, HeadlessDriver& driver, std::uint64_t seed)
@@ -48,14 +49,26 @@ Monkey::Monkey(World& world, HeadlessDriver& driver, std::uint64_t seed)
 }
 
 MonkeyReport Monkey::play(int events) {
+  firstScene_ = world_.scenes().activeSceneName();
   noteScene();
-  for (int i = 0; i < events && !world_.quitRequested(); ++i) {
+  for (int i = 0; i < events; ++i) {
     playOne();
+    openAgainAfterQuit();
     noteScene();
   }
-  report_.quit = world_.quitRequested();
-  if (!report_.quit) settleAndCheck();
+  settleAndCheck();
+  openAgainAfterQuit();
   return report_;
+}
+
+// The child left through the exit question; the game is opened again where the run began, so
+// every event is played. What a new start of the program would clear (class-wide state) stays.
+void Monkey::openAgainAfterQuit() {
+  if (!world_.quitRequested()) return;
+  ++report_.quits;
+  world_.cancelQuit();
+  world_.scenes().loadScene(firstScene_);
+  driver_.seconds(kSettleSeconds);
 }
 
 void Monkey::playOne() {

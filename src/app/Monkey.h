@@ -2,7 +2,8 @@
 // A seeded child let loose on the game: random taps, drags, flings off the edges, back-key
 // presses and waits on whatever scene is running, following the scene changes they cause. After
 // each settle (everything had time to come to rest, no finger down) it asks the room what must
-// hold at rest and keeps what broke. The same seed plays the same game.
+// hold at rest and keeps what broke. A child may leave the game (the menu's exit question); the
+// monkey opens it again at the scene it began in and plays on. The same seed plays the same game.
 #include <cstdint>
 #include <random>
 #include <set>
@@ -25,7 +26,7 @@ struct MonkeyReport {
   int settles = 0;                     // times the room was checked at rest
   std::vector<std::string> scenes;     // visited, in the order first seen
   std::vector<std::string> breaks;     // "after event N, SCENE: what broke"
-  bool quit = false;                   // the game asked to quit before all events were played
+  int quits = 0;                       // times the game was left (and opened again at its first scene)
 
   // One line: seed, events, scenes visited, invariant breaks.
   std::string summary() const;
@@ -47,6 +48,7 @@ class Monkey {
   void backKey();
   void pause();
   void settleAndCheck();
+  void openAgainAfterQuit();
   void noteScene();
 
   Vec2 somewhere();
@@ -63,6 +65,7 @@ class Monkey {
   std::mt19937_64 random_;
   MonkeyReport report_;
   std::set<std::string> seen_;
+  std::string firstScene_;
 };
 
 }  // namespace mh::app

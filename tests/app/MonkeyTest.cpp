@@ -31,13 +31,31 @@ TEST_F(MonkeyTest, PlaysTheKitchenWithoutBreakingIt) {
   ASSERT_FALSE(report.scenes.empty());
   EXPECT_EQ(report.scenes.front(), "KitchenScene");
   EXPECT_EQ(report.breaks, std::vector<std::string>{});
-  EXPECT_FALSE(report.quit);
   std::string visited;
   for (const std::string& scene : report.scenes) visited += (visited.empty() ? "" : ", ") + scene;
   EXPECT_EQ(report.summary(), "monkey: seed 11, 400 events, " + std::to_string(report.settles) + " settles, " +
                                   std::to_string(report.scenes.size()) + " scene" +
                                   (report.scenes.size() == 1 ? "" : "s") + " visited (" + visited +
-                                  "), 0 invariant breaks");
+                                  "), 0 invariant breaks" +
+                                  (report.quits == 0 ? std::string()
+                                                     : ", left the game " + std::to_string(report.quits) +
+                                                           (report.quits == 1 ? " time" : " times")));
+}
+
+// A child may leave through the menu's exit question; the run opens the game again where it
+// began and plays every event.
+TEST_F(MonkeyTest, AChildWhoLeavesTheGameFindsItOpenAgainAndPlaysOn) {
+  world.scenes().setReadInBackground(false);
+  ASSERT_EQ(world.scenes().loadNow("MainMenu"), std::vector<std::string>{});
+  world.frame(kFrame);
+  world.scenes().loadScene("Selection");
+  world.quit();
+  const app::MonkeyReport report = play(2, 60);
+  EXPECT_EQ(report.events, 60);
+  EXPECT_GE(report.quits, 1);
+  EXPECT_FALSE(world.quitRequested());
+  EXPECT_NE(report.summary().find(", left the game "), std::string::npos) << report.summary();
+  EXPECT_EQ(report.breaks, std::vector<std::string>{});
 }
 
 TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGame) {

@@ -1,6 +1,6 @@
 // The kitchen remembers, through the real game: a script moves things and switches the lamp on,
-// leaves through the door to the room selection and comes back through its door; one second
-// into the new visit the kitchen looks as it was left.
+// leaves through the door to the room selection and comes back in through the kitchen's picture
+// there; one second into the new visit the kitchen looks as it was left.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -58,7 +58,7 @@ TEST_F(KitchenReturnScript, AfterTheOneSecondLoadTheKitchenLooksAsItWasLeft) {
                                                 "' --headless --scene KitchenScene --script '" + script.string() +
                                                 "' --dump state.json --data-dir '" + (dir / "data").string() + "'");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_EQ(dump("away.json")["scene"], "2.SelectionScene");
+  EXPECT_EQ(dump("away.json")["scene"], "Selection");
   EXPECT_TRUE(fs::exists(dir / "data" / "KitchenScene.dat"));
   const nlohmann::json back = dump("state.json");
   ASSERT_EQ(back["scene"], "KitchenScene");

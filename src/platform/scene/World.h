@@ -123,6 +123,8 @@ class World {
   // Set by the windowed driver; quit() asks the driver to stop after this frame.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Takes a quit request back (a tool that opens the game again after the player left it).
+  void cancelQuit() { quitRequested_ = false; }
 
  private:
   friend class Component;
