@@ -24,8 +24,8 @@ import henshed  # noqa: E402
 import kitchen  # noqa: E402
 import mainmenu  # noqa: E402
 import menu  # noqa: E402
-import officegame  # noqa: E402
 import minigame  # noqa: E402
+import officegame  # noqa: E402
 import selection  # noqa: E402
 import shell  # noqa: E402
 import signs  # noqa: E402
