@@ -10,6 +10,14 @@
 namespace mh {
 namespace {
 
+// The stream is little-endian: on such a machine its bytes are the values themselves.
+bool hostIsLittleEndian() {
+  const std::uint32_t one = 1;
+  unsigned char first = 0;
+  std::memcpy(&first, &one, 1);
+  return first == 1;
+}
+
 using nrbf::BinaryType;
 using nrbf::ClassMetadata;
 using nrbf::MemberType;
@@ -163,7 +171,8 @@ class LevelDataDecoder {
     if (!hasMembers(layout, kLevelDataMemberNames)) {
       fail("MyLevelData does not have the members of a save record, in their order");
     }
-    auto member = [&](std::size_t index) -> const nrbf::Value& { return root.values[index]; };
+    const std::span<const nrbf::Value> values = graph_.valuesOf(root);
+    auto member = [&](std::size_t index) -> const nrbf::Value& { return values[index]; };
 
     DecodedLevelData decoded;
     if (layout.libraryId != 0) decoded.libraryName = graph_.libraries.at(layout.libraryId);
@@ -217,16 +226,18 @@ class LevelDataDecoder {
     if (!array || array->type != type) {
       fail(name(member) + " is not an array of " + nrbf::primitiveTypeName(type));
     }
-    std::vector<T> values;
-    values.reserve(array->length);
+    std::vector<T> values(array->length);
     const std::byte* raw = array->bytes.data();
-    for (std::size_t i = 0; i < array->length; ++i) {
-      if constexpr (std::is_same_v<T, bool>) {
-        values.push_back(raw[i] != std::byte{0});
-      } else {
+    if constexpr (std::is_same_v<T, bool>) {
+      for (std::size_t i = 0; i < array->length; ++i) values[i] = raw[i] != std::byte{0};
+    } else if (hostIsLittleEndian()) {
+      // The stream's bytes are the values themselves.
+      std::memcpy(values.data(), raw, array->length * sizeof(T));
+    } else {
+      for (std::size_t i = 0; i < array->length; ++i) {
         std::uint32_t bits = 0;
         for (std::size_t k = 0; k < 4; ++k) bits |= static_cast<std::uint32_t>(raw[4 * i + k]) << (8 * k);
-        values.push_back(bitCast<T>(bits));
+        values[i] = bitCast<T>(bits);
       }
     }
     return values;
@@ -237,7 +248,7 @@ class LevelDataDecoder {
     const nrbf::Object* object = referenced(value, name(member));
     if (!object) return std::nullopt;
     const auto* array = std::get_if<nrbf::ObjectArray>(object);
-    if (!array || array->elementType.binaryType != BinaryType::String) fail(name(member) + " is not an array of strings");
+    if (!array || array->elementType->binaryType != BinaryType::String) fail(name(member) + " is not an array of strings");
     std::vector<std::optional<std::string>> texts;
     texts.reserve(array->elements.size());
     for (std::size_t i = 0; i < array->elements.size(); ++i) {
@@ -258,10 +269,10 @@ class LevelDataDecoder {
     const nrbf::Object* object = referenced(value, name(member));
     if (!object) return std::nullopt;
     const auto* array = std::get_if<nrbf::ObjectArray>(object);
-    const bool ofLinks = array && (array->elementType.binaryType == BinaryType::Object ||
-                                   ((array->elementType.binaryType == BinaryType::Class ||
-                                     array->elementType.binaryType == BinaryType::SystemClass) &&
-                                    array->elementType.className == kParentLinkClassName));
+    const bool ofLinks = array && (array->elementType->binaryType == BinaryType::Object ||
+                                   ((array->elementType->binaryType == BinaryType::Class ||
+                                     array->elementType->binaryType == BinaryType::SystemClass) &&
+                                    array->elementType->className == kParentLinkClassName));
     if (!ofLinks) fail(name(member) + " is not an array of serializationInfo");
     std::vector<serializationInfo> links;
     links.reserve(array->elements.size());
@@ -270,13 +281,14 @@ class LevelDataDecoder {
     for (std::size_t i = 0; i < array->elements.size(); ++i) {
       const auto* reference = std::get_if<nrbf::Reference>(&array->elements[i]);
       const auto* link = reference ? std::get_if<nrbf::ClassObject>(graph_.find(reference->id)) : nullptr;
-      if (link && link->metadata.get() != checkedLayout) {
+      if (link && link->metadata != checkedLayout) {
         if (link->metadata->name != kParentLinkClassName || !hasMembers(*link->metadata, kLinkMembers)) link = nullptr;
-        else checkedLayout = link->metadata.get();
+        else checkedLayout = link->metadata;
       }
       if (!link) fail(element(member, i) + " is not a serializationInfo");
-      const auto child = int32Of(link->values[0]);
-      const auto parent = int32Of(link->values[1]);
+      const std::span<const nrbf::Value> members = graph_.valuesOf(*link);
+      const auto child = int32Of(members[0]);
+      const auto parent = int32Of(members[1]);
       if (!child) fail(element(member, i) + ".childIndex is not an Int32");
       if (!parent) fail(element(member, i) + ".parentIndex is not an Int32");
       links.push_back({*child, *parent});

@@ -104,6 +104,25 @@ TEST(LevelDataCodec, RoundTripsWhatTheFixturesDoNotShow) {
   EXPECT_TRUE(std::signbit(decoded.value().record.arrayOfPositionsX->at(0)));
 }
 
+// Thousands of objects: the reader's object table grows over many blocks and index sizes, with
+// ids counting up for arrays and strings and down for the parent links.
+TEST(LevelDataCodec, RoundTripsARoomOfThousandsOfObjects) {
+  constexpr std::int32_t kObjects = 3000;
+  MyLevelData record(kObjects, kObjects, 3, 2, 1);
+  const char* const layers[] = {"Default", "Drag_Layer", "Character_Layer"};
+  for (std::int32_t i = 0; i < kObjects; ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    (*record.arrayOfPositionsX)[at] = static_cast<float>(i) * 0.25f;
+    (*record.arrayOfBaseSortingOrder)[at] = -i;
+    (*record.arrayOfSortingLayerName)[at] = i % 4 == 0 ? std::nullopt : std::optional<std::string>(layers[i % 3]);
+    (*record.arrayOfActiveStatus)[at] = i % 3 == 0;
+    (*record.arrayOfStructure)[at] = {i, i / 2 - 1};
+  }
+  auto decoded = decodeLevelData(encodeLevelData(record));
+  ASSERT_TRUE(decoded.ok()) << decoded.error();
+  EXPECT_EQ(decoded.value().record, record);
+}
+
 TEST(LevelDataCodec, EveryTruncationOfAFixtureIsAnError) {
   const std::vector<std::byte> original = readBytes(fixturePath("null-layer-names.dat"));
   for (std::size_t length = 0; length < original.size(); ++length) {

@@ -6,37 +6,6 @@ void ByteReader::fail(std::string_view what) const {
   throw StreamError{"at byte " + std::to_string(offset_) + ": " + std::string(what)};
 }
 
-std::uint8_t ByteReader::peekU8() const {
-  if (remaining() < 1) fail("the stream ends before its end record");
-  return static_cast<std::uint8_t>(bytes_[offset_]);
-}
-
-std::uint8_t ByteReader::u8() {
-  std::uint8_t value = peekU8();
-  ++offset_;
-  return value;
-}
-
-std::uint64_t ByteReader::littleEndian(std::size_t size) {
-  std::span<const std::byte> raw = take(size);
-  std::uint64_t value = 0;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    value |= static_cast<std::uint64_t>(raw[i]) << (8 * i);
-  }
-  return value;
-}
-
-std::int32_t ByteReader::i32() {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(littleEndian(4)));
-}
-
-std::span<const std::byte> ByteReader::take(std::size_t size) {
-  if (size > remaining()) fail("the stream ends in the middle of a record");
-  std::span<const std::byte> raw = bytes_.subspan(offset_, size);
-  offset_ += size;
-  return raw;
-}
-
 std::string ByteReader::lengthPrefixedString() {
   // The length takes at most five 7-bit groups and must fit a signed 32-bit count.
   std::uint64_t length = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <new>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/nrbf/ByteReader.h"
 
@@ -31,7 +31,7 @@ std::string recordName(std::uint8_t type) { return "record type " + std::to_stri
 
 class GraphReader {
  public:
-  explicit GraphReader(std::span<const std::byte> bytes) : in_(bytes) {}
+  explicit GraphReader(std::span<const std::byte> bytes) : in_(bytes), scratch_(kMaxNesting + 1) {}
 
   Graph read() {
     readHeader();
@@ -46,7 +46,8 @@ class GraphReader {
         readLibrary();
       } else if (isClassRecord(type) || isArrayRecord(type) ||
                  type == RecordType::BinaryObjectString) {
-        readValueRecord(0);
+        appendValueRecord(topLevel_, 0);
+        topLevel_.clear();
       } else {
         in_.fail("unexpected " + recordName(in_.peekU8()) + " between objects");
       }
@@ -88,20 +89,24 @@ class GraphReader {
   ObjectId newObjectId() {
     ObjectId id = in_.i32();
     if (id == 0) in_.fail("object id 0");
-    if (graph_.objects.contains(id) || pendingIds_.contains(id)) {
+    if (graph_.objects.contains(id) || std::find(open_.begin(), open_.end(), id) != open_.end()) {
       in_.fail("object id " + std::to_string(id) + " is defined twice");
     }
     return id;
   }
 
+  // Objects are stored once their record is read whole, innermost first, so the open ones are
+  // a stack as deep as the nesting.
   void store(ObjectId id, Object object) {
-    pendingIds_.erase(id);
-    graph_.objects.emplace(id, std::move(object));
+    if (!open_.empty() && open_.back() == id) open_.pop_back();
+    graph_.objects.insert(id, std::move(object));
   }
 
-  // Reads one record that stands for a value: a primitive, null, a reference, or an object that
-  // the stream writes in place (which is stored and referred to by its id).
-  Value readValueRecord(int depth) {
+  // Reads one record that stands for a value and appends it to `out`: a primitive, null, a
+  // reference, or an object that the stream writes in place (which is stored and referred to by
+  // its id). Appending in place, rather than returning the value, keeps the thousands of small
+  // values of a room from being copied through the stack.
+  void appendValueRecord(std::vector<Value>& out, int depth) {
     if (depth > kMaxNesting) in_.fail("objects nest deeper than a save file ever does");
     while (true) {
       std::uint8_t raw = in_.u8();
@@ -111,22 +116,33 @@ class GraphReader {
           readLibrary();
           continue;
         case RecordType::MemberPrimitiveTyped:
-          return readPrimitive(primitiveType());
+          out.emplace_back(std::in_place_type<Primitive>, readPrimitive(primitiveType()));
+          return;
         case RecordType::MemberReference: {
           ObjectId id = in_.i32();
-          references_.push_back({id, in_.offset()});
-          return Reference{id};
+          // One to an object already read is resolved; the others are checked at the end.
+          if (!graph_.objects.contains(id)) references_.push_back({id, in_.offset()});
+          out.emplace_back(std::in_place_type<Reference>, id);
+          return;
         }
         case RecordType::ObjectNull:
-          return Null{};
+          out.emplace_back(std::in_place_type<Null>);
+          return;
         case RecordType::BinaryObjectString: {
           ObjectId id = newObjectId();
           store(id, StringObject{in_.lengthPrefixedString()});
-          return Reference{id};
+          out.emplace_back(std::in_place_type<Reference>, id);
+          return;
         }
         default:
-          if (isClassRecord(type)) return Reference{readClass(type, depth)};
-          if (isArrayRecord(type)) return Reference{readArray(type, depth)};
+          if (isClassRecord(type)) {
+            out.emplace_back(std::in_place_type<Reference>, readClass(type, depth));
+            return;
+          }
+          if (isArrayRecord(type)) {
+            out.emplace_back(std::in_place_type<Reference>, readArray(type, depth));
+            return;
+          }
           in_.fail("unexpected " + recordName(raw) + " where a value belongs");
       }
     }
@@ -176,10 +192,15 @@ class GraphReader {
     return static_cast<BinaryType>(raw);
   }
 
+  static bool onlyInlinePrimitives(const ClassMetadata& metadata) {
+    return metadata.memberTypes && std::all_of(metadata.memberTypes->begin(), metadata.memberTypes->end(),
+                                               [](const MemberType& t) { return t.binaryType == BinaryType::Primitive; });
+  }
+
   ObjectId readClass(RecordType type, int depth) {
     ObjectId id = newObjectId();
-    pendingIds_.insert(id);  // an object may not contain a second definition of itself
-    std::shared_ptr<const ClassMetadata> metadata;
+    open_.push_back(id);  // an object may not contain a second definition of itself
+    const ClassMetadata* metadata = nullptr;
     if (type == RecordType::ClassWithId) {
       ObjectId metadataId = in_.i32();
       auto found = metadata_.find(metadataId);
@@ -189,23 +210,37 @@ class GraphReader {
       }
       metadata = found->second;
     } else {
-      metadata = readMetadata(type);
+      graph_.layouts.push_back(readMetadata(type));
+      metadata = graph_.layouts.back().get();
       metadata_.emplace(id, metadata);
     }
-    ClassObject object{metadata, {}};
-    object.values.reserve(std::min(metadata->memberNames.size(), in_.remaining()));
-    for (std::size_t i = 0; i < metadata->memberNames.size(); ++i) {
-      const bool inlinePrimitive = metadata->memberTypes &&
-                                   (*metadata->memberTypes)[i].binaryType == BinaryType::Primitive;
-      object.values.push_back(inlinePrimitive ? Value{readPrimitive((*metadata->memberTypes)[i].primitive)}
-                                              : readValueRecord(depth + 1));
+    ClassObject object{metadata, static_cast<std::uint32_t>(graph_.memberValues.size()),
+                       static_cast<std::uint32_t>(metadata->memberNames.size())};
+    if (onlyInlinePrimitives(*metadata)) {
+      for (const MemberType& member : *metadata->memberTypes)
+        graph_.memberValues.emplace_back(std::in_place_type<Primitive>, readPrimitive(member.primitive));
+    } else {
+      // Nested records add their own values to the graph while these are read, so they gather
+      // in a buffer of this depth first and join the graph in one run.
+      std::vector<Value>& values = scratch_[static_cast<std::size_t>(depth)];  // depth <= kMaxNesting
+      values.clear();
+      for (std::size_t i = 0; i < metadata->memberNames.size(); ++i) {
+        const bool inlinePrimitive = metadata->memberTypes &&
+                                     (*metadata->memberTypes)[i].binaryType == BinaryType::Primitive;
+        if (inlinePrimitive)
+          values.emplace_back(std::in_place_type<Primitive>, readPrimitive((*metadata->memberTypes)[i].primitive));
+        else
+          appendValueRecord(values, depth + 1);
+      }
+      object.firstValue = static_cast<std::uint32_t>(graph_.memberValues.size());
+      graph_.memberValues.insert(graph_.memberValues.end(), values.begin(), values.end());
     }
     store(id, std::move(object));
     return id;
   }
 
-  std::shared_ptr<const ClassMetadata> readMetadata(RecordType type) {
-    auto metadata = std::make_shared<ClassMetadata>();
+  std::unique_ptr<const ClassMetadata> readMetadata(RecordType type) {
+    auto metadata = std::make_unique<ClassMetadata>();
     metadata->name = in_.lengthPrefixedString();
     std::size_t memberCount = in_.count("member count", 1);
     metadata->memberNames.reserve(memberCount);
@@ -231,7 +266,7 @@ class GraphReader {
 
   ObjectId readArray(RecordType type, int depth) {
     ObjectId id = newObjectId();
-    pendingIds_.insert(id);
+    open_.push_back(id);
     switch (type) {
       case RecordType::ArraySinglePrimitive: {
         std::size_t length = elementCount();
@@ -294,14 +329,14 @@ class GraphReader {
         std::any_of(raw.begin(), raw.end(), [](std::byte b) { return static_cast<unsigned>(b) > 1; })) {
       in_.fail("a Boolean byte is neither 0 nor 1");
     }
-    array.bytes.assign(raw.begin(), raw.end());
+    array.bytes = raw;
     return array;
   }
 
   ObjectArray readObjectElements(MemberType elementType, std::size_t length, int depth) {
-    ObjectArray array{std::move(elementType), {}};
+    ObjectArray array{std::make_unique<const MemberType>(std::move(elementType)), {}};
     array.elements.reserve(std::min(length, in_.remaining()));
-    const bool stringsOnly = array.elementType.binaryType == BinaryType::String;
+    const bool stringsOnly = array.elementType->binaryType == BinaryType::String;
     while (array.elements.size() < length) {
       auto type = static_cast<RecordType>(in_.peekU8());
       if (type == RecordType::ObjectNullMultiple256 || type == RecordType::ObjectNullMultiple) {
@@ -315,7 +350,7 @@ class GraphReader {
           type != RecordType::ObjectNull) {
         in_.fail("a string array holds " + recordName(in_.peekU8()));
       }
-      array.elements.push_back(readValueRecord(depth + 1));
+      appendValueRecord(array.elements, depth + 1);
     }
     return array;
   }
@@ -340,9 +375,13 @@ class GraphReader {
 
   ByteReader in_;
   Graph graph_;
-  std::unordered_map<ObjectId, std::shared_ptr<const ClassMetadata>> metadata_;
-  std::unordered_set<ObjectId> pendingIds_;  // objects whose records are still being read
-  std::vector<std::pair<ObjectId, std::size_t>> references_;
+  std::unordered_map<ObjectId, const ClassMetadata*> metadata_;
+  std::vector<Value> topLevel_;  // what records between objects stand for: nothing refers to it
+  // Member values being read, by nesting depth; made whole at the start, so a buffer never moves
+  // while an outer record is still filling its own.
+  std::vector<std::vector<Value>> scratch_;
+  std::vector<ObjectId> open_;  // objects whose records are still being read, outermost first
+  std::vector<std::pair<ObjectId, std::size_t>> references_;  // forward references
   std::vector<std::pair<std::int32_t, std::size_t>> typeLibraries_;
   std::size_t elementsSoFar_ = 0;
 };

@@ -2,30 +2,6 @@
 
 namespace mh::nrbf {
 
-std::optional<std::size_t> fixedPrimitiveSize(std::uint8_t type) {
-  switch (static_cast<PrimitiveType>(type)) {
-    case PrimitiveType::Boolean:
-    case PrimitiveType::Byte:
-    case PrimitiveType::SByte:
-      return 1;
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
-      return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
-      return 4;
-    case PrimitiveType::Double:
-    case PrimitiveType::Int64:
-    case PrimitiveType::UInt64:
-    case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime:
-      return 8;
-    default:
-      return std::nullopt;
-  }
-}
-
 const char* primitiveTypeName(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::Boolean: return "Boolean";

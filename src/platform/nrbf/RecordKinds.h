@@ -70,7 +70,29 @@ enum class BinaryArrayType : std::uint8_t {
 
 // Byte size of a fixed-size primitive value; empty for the types the save files never hold
 // (Char, Decimal, Null, String) and for values that are not a primitive type at all.
-std::optional<std::size_t> fixedPrimitiveSize(std::uint8_t type);
+constexpr std::optional<std::size_t> fixedPrimitiveSize(std::uint8_t type) {
+  switch (static_cast<PrimitiveType>(type)) {
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte:
+      return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16:
+      return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single:
+      return 4;
+    case PrimitiveType::Double:
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::TimeSpan:
+    case PrimitiveType::DateTime:
+      return 8;
+    default:
+      return std::nullopt;
+  }
+}
 
 const char* primitiveTypeName(PrimitiveType type);
 

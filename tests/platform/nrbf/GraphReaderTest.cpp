@@ -211,6 +211,10 @@ const BrokenStream kBrokenStreams[] = {
        out.objectString(4, "a");
        out.objectString(4, "b");
      }); }, "defined twice"},
+    {"an array holding a second definition of itself", [] { return withStrings([](StreamWriter& out) {
+       out.arraySingleStringHeader(3, 1);
+       out.objectString(3, "a");
+     }); }, "defined twice"},
     {"null run longer than the array", [] { return withStrings([](StreamWriter& out) {
        out.arraySingleStringHeader(3, 2);
        out.nullRun(3);
