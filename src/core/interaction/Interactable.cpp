@@ -72,17 +72,22 @@ void Interactable::start() {
 // Draw order
 
 std::pair<int, int> Interactable::sortingOrderRange() {
-  const auto sprites = gameObject().getComponentsInChildren<SpriteRenderer>(true);
-  const auto meshes = gameObject().getComponentsInChildren<SpriteMeshRenderer>(true);
-  if (sprites.empty() && meshes.empty()) return {0, 0};
-  const int first = sprites.empty() ? meshes.front()->sortingOrder() : sprites.front()->sortingOrder();
-  std::pair<int, int> range{first, first};
-  auto widen = [&range](int order) {
-    range.first = std::min(range.first, order);
-    range.second = std::max(range.second, order);
+  // One walk that allocates nothing: the drag controller asks this of every draggable under
+  // the finger.
+  std::pair<int, int> range{0, 0};
+  bool any = false;
+  auto widen = [&](int order) {
+    range = any ? std::pair{std::min(range.first, order), std::max(range.second, order)} : std::pair{order, order};
+    any = true;
   };
-  for (const auto* r : sprites) widen(r->sortingOrder());
-  for (const auto* r : meshes) widen(r->sortingOrder());
+  gameObject().visitTree(true, [&](GameObject& o) {
+    for (const auto& c : o.components()) {
+      if (c->isMarkedForDestroy()) continue;
+      if (const auto* sprite = componentCast<SpriteRenderer>(c.get())) widen(sprite->sortingOrder());
+      else if (const auto* mesh = componentCast<SpriteMeshRenderer>(c.get())) widen(mesh->sortingOrder());
+    }
+    return true;
+  });
   return range;
 }
 

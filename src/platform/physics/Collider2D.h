@@ -54,6 +54,8 @@ class Collider2D : public Component {
  private:
   friend class PhysicsWorld;
   bool geometryChanged() const { return offset != builtOffset_ || shapeChanged(); }
+  // Anything of its own the physics has not taken yet, the trigger flag included.
+  bool ownValuesChanged() const { return isTrigger != takenTrigger_ || geometryChanged(); }
   void rememberGeometry() {
     builtOffset_ = offset;
     rememberShape();
@@ -61,6 +63,7 @@ class Collider2D : public Component {
 
   unsigned long sequence_ = 0;
   Vec2 builtOffset_{0, 0};
+  bool takenTrigger_ = false;
   ColliderRecord2D* record_ = nullptr;  // the physics world's record while registered
 };
 

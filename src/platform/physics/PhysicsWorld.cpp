@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/ConvexDecomposition.h"
@@ -111,6 +112,46 @@ struct BareShape {
   BareShape& operator=(const BareShape&) = delete;
 };
 
+float distanceSquaredToSegment(b2Vec2 p, b2Vec2 a, b2Vec2 b) {
+  const b2Vec2 ab = b - a;
+  const float length = b2Dot(ab, ab);
+  const float t = length > 0.0f ? std::clamp(b2Dot(p - a, ab) / length, 0.0f, 1.0f) : 0.0f;
+  return b2DistanceSquared(p, a + t * ab);
+}
+
+// Whether a circle touches a fixture's bare shape (a polygon without Box2D's skin): exact, and
+// far cheaper than the general distance test for the shapes queries meet most.
+bool circleTouches(const b2Fixture& f, b2Vec2 center, float radius) {
+  const b2Transform& frame = f.GetBody()->GetTransform();
+  const b2Vec2 c = b2MulT(frame, center);
+  if (f.GetType() == b2Shape::e_circle) {
+    const auto& circle = *static_cast<const b2CircleShape*>(f.GetShape());
+    const float reach = circle.m_radius + radius;
+    return b2DistanceSquared(c, circle.m_p) <= reach * reach;
+  }
+  if (f.GetType() != b2Shape::e_polygon) {
+    b2CircleShape probe;
+    probe.m_p = center;
+    probe.m_radius = radius;
+    b2Transform identity;
+    identity.SetIdentity();
+    return b2TestOverlap(&probe, 0, f.GetShape(), 0, identity, frame);
+  }
+  const auto& polygon = *static_cast<const b2PolygonShape*>(f.GetShape());
+  // Outside the polygon by more than the radius along one edge's normal: apart. Inside every
+  // edge: the centre is inside. Otherwise the nearest edge decides.
+  float separation = -std::numeric_limits<float>::max();
+  for (int i = 0; i < polygon.m_count; ++i)
+    separation = std::max(separation, b2Dot(polygon.m_normals[i], c - polygon.m_vertices[i]));
+  if (separation <= 0.0f) return true;
+  if (separation > radius) return false;
+  for (int i = 0; i < polygon.m_count; ++i) {
+    const b2Vec2 a = polygon.m_vertices[i], b = polygon.m_vertices[i + 1 < polygon.m_count ? i + 1 : 0];
+    if (distanceSquaredToSegment(c, a, b) <= radius * radius) return true;
+  }
+  return false;
+}
+
 template <class Visit>
 class QueryVisitor : public b2QueryCallback {
  public:
@@ -169,10 +210,12 @@ struct BodyRecord2D {
 
 struct ColliderRecord2D {
   Collider2D* collider = nullptr;
+  ColliderKey creation;  // the collider's, kept here for sorting what a query found
   const Transform* transform = nullptr;  // the collider's, kept here to spare a lookup per sync
   size_t slot = 0;  // place in the world's list
   BodyRecord2D* bodyRecord = nullptr;  // the attached rigid body, if any
-  b2Body* ownBody = nullptr;           // the static body of a collider without one
+  b2Body* staticBody = nullptr;        // its static body among the world's few, used without a rigid body
+  std::size_t staticBucket = 0;
   std::vector<b2Fixture*> fixtures;
   Affine2 world;     // the collider's world matrix when last looked at
   Affine2 relative;  // the collider in its body's frame when the fixtures were made
@@ -181,7 +224,7 @@ struct ColliderRecord2D {
   bool trigger = false;
   bool built = false;
 
-  b2Body* body() const { return bodyRecord ? bodyRecord->body : ownBody; }
+  b2Body* body() const { return bodyRecord ? bodyRecord->body : staticBody; }
 };
 
 namespace {
@@ -206,9 +249,8 @@ void removeAt(std::vector<std::unique_ptr<Record>>& records, size_t slot) {
 }
 
 void sortByCreation(std::vector<ColliderRecord2D*>& records) {
-  std::sort(records.begin(), records.end(), [](const ColliderRecord2D* a, const ColliderRecord2D* b) {
-    return a->collider->creationKey() < b->collider->creationKey();
-  });
+  std::sort(records.begin(), records.end(),
+            [](const ColliderRecord2D* a, const ColliderRecord2D* b) { return a->creation < b->creation; });
   records.erase(std::unique(records.begin(), records.end()), records.end());
 }
 
@@ -217,6 +259,11 @@ void sortByCreation(std::vector<ColliderRecord2D*>& records) {
 struct PhysicsWorld::Impl {
   b2World world{b2Vec2(0.0f, -9.81f)};
   std::vector<std::unique_ptr<ColliderRecord2D>> colliders;  // registration order
+  // The same colliders slot for slot, read straight for the pass that looks for edited values.
+  std::vector<Collider2D*> colliderComponents;
+  // The triggers among them, in the same order; made again when a trigger flag or the list changes.
+  std::vector<ColliderRecord2D*> triggerColliders;
+  bool triggerListDirty = true;
   std::vector<std::unique_ptr<BodyRecord2D>> bodies;
   bool attachmentsDirty = false;
   bool fullScanDue = true;
@@ -224,15 +271,48 @@ struct PhysicsWorld::Impl {
   TriggerPairs<Collider2D> triggers;
   TriggerBoxes3D boxes3D;
 
+  // The colliders without a rigid body share a few static bodies that never move, so an idle
+  // room costs Box2D next to nothing whatever it holds. Each takes at most kCollidersPerBody:
+  // Box2D finds a fixture to take off by walking its body's list, and a room of thousands
+  // should not walk thousands for each collider it lets go.
+  static constexpr int kCollidersPerBody = 64;
+  struct StaticBody {
+    b2Body* body = nullptr;
+    int colliders = 0;
+  };
+  std::vector<StaticBody> staticBodies;
+  std::vector<std::size_t> staticBodiesWithRoom;  // may list a full one; it is dropped when met
+
   Impl() { world.SetAllowSleeping(false); }  // a body never misses a teleported neighbour
+
+  void takeStaticPlace(ColliderRecord2D& r) {
+    while (!staticBodiesWithRoom.empty() && staticBodies[staticBodiesWithRoom.back()].colliders >= kCollidersPerBody)
+      staticBodiesWithRoom.pop_back();
+    if (staticBodiesWithRoom.empty()) {
+      b2BodyDef def;
+      def.type = b2_staticBody;
+      staticBodies.push_back({world.CreateBody(&def), 0});
+      staticBodiesWithRoom.push_back(staticBodies.size() - 1);
+    }
+    r.staticBucket = staticBodiesWithRoom.back();
+    StaticBody& place = staticBodies[r.staticBucket];
+    r.staticBody = place.body;
+    ++place.colliders;
+  }
+
+  void leaveStaticPlace(const ColliderRecord2D& r) {
+    StaticBody& place = staticBodies[r.staticBucket];
+    if (place.colliders-- == kCollidersPerBody) staticBodiesWithRoom.push_back(r.staticBucket);
+  }
 
   // --- keeping Box2D in line with the scene ---
 
-  // Every collider is looked at once a step (and after colliders or bodies come and go, or on
-  // syncTransforms()): that also catches edited sizes, offsets and trigger flags. Between, a
-  // query brings only the colliders whose transforms moved up to date, so it costs what moved,
-  // not what exists.
-  void sync() {
+  // Colliders whose transforms moved (the world lists them) are brought up to date before every
+  // query and step, so both cost what moved, not what exists. Edits of a collider's own values
+  // (size, radius, points, offset, trigger flag) are looked for once a step (`shapeEdits`), in
+  // one pass over the colliders' own values; everything is looked at after colliders or bodies
+  // come and go, and on syncTransforms().
+  void sync(bool shapeEdits) {
     const std::vector<Transform*> moved = owner ? owner->takeMovedTransforms() : std::vector<Transform*>();
     if (attachmentsDirty) {
       attachmentsDirty = false;
@@ -247,6 +327,10 @@ struct PhysicsWorld::Impl {
       for (Transform* t : moved)
         for (Collider2D* c : t->gameObject().getComponents<Collider2D>())
           if (c->record_) syncCollider(*c->record_);
+      // A body that moved moved its transform, so its colliders (on it or below it) are listed.
+      if (shapeEdits)
+        for (Collider2D* c : colliderComponents)
+          if (c->ownValuesChanged()) syncCollider(*c->record_);
     }
     for (auto& b : bodies)
       if (b->massDirty) applyMass(*b);
@@ -311,7 +395,8 @@ struct PhysicsWorld::Impl {
       reattach(r);
     }
     if (c.isTrigger != r.trigger) {
-      r.trigger = c.isTrigger;
+      r.trigger = c.takenTrigger_ = c.isTrigger;
+      triggerListDirty = true;
       for (b2Fixture* f : r.fixtures) f->SetSensor(r.trigger);
       if (r.bodyRecord) r.bodyRecord->massDirty = true;
     }
@@ -319,32 +404,20 @@ struct PhysicsWorld::Impl {
     const bool reshaped = c.geometryChanged();
     const unsigned long bodyVersion = r.bodyRecord ? r.bodyRecord->frameVersion : 0;
     if (r.built && !reshaped && now == r.world && bodyVersion == r.bodyFrameVersion) return;
-    const Frame frame = frameOf(r.bodyRecord ? r.bodyRecord->world : now);
-    const Affine2 relative = relativeTo(frame, now);
+    // A static collider's shapes sit in world coordinates on the shared body, which never moves.
+    const Affine2 relative = r.bodyRecord ? relativeTo(frameOf(r.bodyRecord->world), now) : now;
     r.world = now;
     r.bodyFrameVersion = bodyVersion;
-    if (r.built && !reshaped && nearlyEqual(relative, r.relative)) {
-      if (!r.bodyRecord) r.ownBody->SetTransform(frame.position, frame.angle);
-      return;
-    }
-    rebuild(r, frame, relative);
+    if (r.built && !reshaped && nearlyEqual(relative, r.relative)) return;
+    rebuild(r, relative);
   }
 
-  void rebuild(ColliderRecord2D& r, const Frame& frame, const Affine2& relative) {
+  // A static collider that moves is built again: a fixture of the shared body cannot move on its
+  // own. Box2D keeps a body's fixtures newest first, so one that keeps moving (a thing being
+  // carried) is found at once when it is taken off.
+  void rebuild(ColliderRecord2D& r, const Affine2& relative) {
     destroyFixtures(r);
-    if (r.bodyRecord) {
-      if (r.ownBody) world.DestroyBody(r.ownBody);
-      r.ownBody = nullptr;
-      r.bodyRecord->massDirty = true;
-    } else if (r.ownBody) {
-      r.ownBody->SetTransform(frame.position, frame.angle);
-    } else {
-      b2BodyDef def;
-      def.type = b2_staticBody;
-      def.position = frame.position;
-      def.angle = frame.angle;
-      r.ownBody = world.CreateBody(&def);
-    }
+    if (r.bodyRecord) r.bodyRecord->massDirty = true;
     b2Body& body = *r.body();
     b2FixtureDef def;
     def.density = 1.0f;
@@ -434,13 +507,19 @@ struct PhysicsWorld::Impl {
   }
 
   void updateTriggers() {
+    if (triggerListDirty) {
+      triggerListDirty = false;
+      triggerColliders.clear();
+      for (const auto& r : colliders)
+        if (r->trigger) triggerColliders.push_back(r.get());
+    }
     std::vector<TriggerPairs<Collider2D>::Pair> touching;
-    for (const auto& r : colliders) {
-      if (!r->trigger || r->fixtures.empty() || !r->body()->IsEnabled()) continue;
+    for (ColliderRecord2D* r : triggerColliders) {
+      if (r->fixtures.empty() || !r->body()->IsEnabled()) continue;
       for (const b2Fixture* f : r->fixtures) {
         queryBox(world, f->GetAABB(0), [&](const b2Fixture& g) {
           ColliderRecord2D& other = recordOf(g);
-          if (&other == r.get()) return;
+          if (&other == r) return;
           if (!r->bodyRecord && !other.bodyRecord) return;  // two static colliders never meet
           if (r->bodyRecord == other.bodyRecord) return;    // nor two of one body
           if (fixturesOverlap(*f, g)) touching.push_back(TriggerPairs<Collider2D>::pairOf(*r->collider, *other.collider));
@@ -487,7 +566,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::syncTransforms() {
   impl_->fullScanDue = true;
-  impl_->sync();
+  impl_->sync(false);
 }
 
 void PhysicsWorld::onFrame(World&, FramePhase phase, float dt) {
@@ -496,8 +575,7 @@ void PhysicsWorld::onFrame(World&, FramePhase phase, float dt) {
 
 void PhysicsWorld::step(float dt) {
   Impl& m = *impl_;
-  m.fullScanDue = true;
-  m.sync();
+  m.sync(true);
   m.world.SetGravity(toB2(gravity));
   std::vector<b2Transform> before;
   std::vector<float> anglesBefore;
@@ -518,18 +596,13 @@ void PhysicsWorld::step(float dt) {
 
 std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 center, float radius, LayerMask mask) {
   Impl& m = *impl_;
-  m.sync();
-  b2CircleShape probe;
-  probe.m_p = toB2(center);
-  probe.m_radius = std::max(radius, 0.0f);
-  b2Transform identity;
-  identity.SetIdentity();
+  m.sync(false);
+  const b2Vec2 c = toB2(center);
+  const float reach = std::max(radius, 0.0f);
   std::vector<ColliderRecord2D*> found;
-  queryBox(m.world, boxAround(center, probe.m_radius), [&](const b2Fixture& f) {
+  queryBox(m.world, boxAround(center, reach), [&](const b2Fixture& f) {
     ColliderRecord2D& r = recordOf(f);
-    if (!onLayers(r, mask)) return;
-    const BareShape shape(f);
-    if (b2TestOverlap(&probe, 0, shape.shape, 0, identity, f.GetBody()->GetTransform())) found.push_back(&r);
+    if (onLayers(r, mask) && circleTouches(f, c, reach)) found.push_back(&r);
   });
   sortByCreation(found);
   std::vector<Collider2D*> out;
@@ -539,7 +612,7 @@ std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 center, float radius, 
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 point, LayerMask mask) {
-  impl_->sync();
+  impl_->sync(false);
   std::vector<Collider2D*> out;
   for (ColliderRecord2D* r : impl_->containing(point, mask)) out.push_back(r->collider);
   return out;
@@ -547,7 +620,7 @@ std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 point, LayerMask mask) 
 
 std::vector<RaycastHit2D> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float distance, LayerMask mask) {
   Impl& m = *impl_;
-  m.sync();
+  m.sync(false);
   const float length = glm::length(direction);
   const Vec2 dir = length > 0.0f && std::isfinite(length) ? direction / length : Vec2(0);
   const float reach = std::isnan(distance) ? kLongestRay : std::clamp(distance, 0.0f, kLongestRay);
@@ -602,13 +675,17 @@ void PhysicsWorld::addCollider(Collider2D& collider) {
   if (collider.record_) return;
   auto r = std::make_unique<ColliderRecord2D>();
   r->collider = &collider;
+  r->creation = collider.creationKey();
   r->transform = &collider.transform();
   r->parent = collider.transform().parent();
-  r->trigger = collider.isTrigger;
+  r->trigger = collider.takenTrigger_ = collider.isTrigger;
   r->bodyRecord = Impl::bodyRecordOf(collider.attachedRigidbody());
+  impl_->takeStaticPlace(*r);
   r->slot = impl_->colliders.size();
   collider.record_ = r.get();
   impl_->colliders.push_back(std::move(r));
+  impl_->colliderComponents.push_back(&collider);
+  impl_->triggerListDirty = true;
   impl_->fullScanDue = true;
 }
 
@@ -617,8 +694,11 @@ void PhysicsWorld::removeCollider(Collider2D& collider) {
   ColliderRecord2D* r = collider.record_;
   if (!r) return;
   m.destroyFixtures(*r);
-  if (r->ownBody) m.world.DestroyBody(r->ownBody);
+  m.leaveStaticPlace(*r);
   collider.record_ = nullptr;
+  m.colliderComponents[r->slot] = m.colliderComponents.back();
+  m.colliderComponents.pop_back();
+  m.triggerListDirty = true;
   removeAt(m.colliders, r->slot);
   m.triggers.forget(collider);
 }
@@ -677,7 +757,7 @@ void PhysicsWorld::addCollider3D(Collider3D& collider) { impl_->boxes3D.add(coll
 void PhysicsWorld::removeCollider3D(Collider3D& collider) { impl_->boxes3D.remove(collider); }
 
 bool PhysicsWorld::colliderContains(const Collider2D& collider, Vec2 point) {
-  impl_->sync();
+  impl_->sync(false);
   const ColliderRecord2D* r = collider.record_;
   if (!r || !r->body() || !r->body()->IsEnabled()) return false;
   return std::any_of(r->fixtures.begin(), r->fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint(toB2(point)); });

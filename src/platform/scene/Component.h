@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/FrameHook.h"
 #include "platform/scene/GameObject.h"
 
@@ -81,6 +82,11 @@ class Component : public std::enable_shared_from_this<Component> {
   // Which per-frame hooks this component has; a type's own, once known (see frameHooksOf).
   std::uint8_t frameHooks() const { return frameHooks_; }
   void setFrameHooks(std::uint8_t hooks) { frameHooks_ = hooks; }
+  // The number of this component's own type (componentTypeNumber), found on first ask.
+  std::uint32_t typeNumber() const {
+    if (typeNumber_ == kTypeNotNumbered) typeNumber_ = componentTypeNumber(typeid(*this));
+    return typeNumber_;
+  }
 
  private:
   friend class GameObject;
@@ -88,6 +94,8 @@ class Component : public std::enable_shared_from_this<Component> {
   void goLive();
   void goDormant();
   std::uint8_t frameHooks_ = kAllFrameHooks;
+  static constexpr std::uint32_t kTypeNotNumbered = ~std::uint32_t{0};
+  mutable std::uint32_t typeNumber_ = kTypeNotNumbered;
 
   GameObject* owner_ = nullptr;  // set by GameObject::attach; the object outlives its components
   bool enabled_ = true;
@@ -96,6 +104,22 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool markedForDestroy_ = false;
 };
+
+template <class T>
+T* componentCast(Component* c) {
+  if constexpr (!std::is_base_of_v<Component, T>) {
+    return dynamic_cast<T*>(c);
+  } else {
+    if (!c) return nullptr;
+    // Per asking thread, by the component's type number: 0 not asked yet, 1 a T, 2 not a T.
+    thread_local std::vector<std::uint8_t> answers;
+    const std::uint32_t type = c->typeNumber();
+    if (type >= answers.size()) answers.resize(type + 1, 0);
+    if (answers[type] == 0) answers[type] = dynamic_cast<T*>(c) ? 1 : 2;
+    // Components derive from Component alone, without virtual bases, so the cast is exact.
+    return answers[type] == 1 ? static_cast<T*>(c) : nullptr;
+  }
+}
 
 // The hooks T declares itself or inherits from a class below Component: a hook that is still
 // Component's own has the member type of Component.

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
@@ -63,14 +64,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGoing(*c)) return t;
+      if (auto* t = componentCast<T>(c.get()); t && !isGoing(*c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !isGoing(*c)) out.push_back(t);
+      if (auto* t = componentCast<T>(c.get()); t && !isGoing(*c)) out.push_back(t);
     return out;
   }
   // This object first, then its children depth first.

@@ -74,7 +74,10 @@ void Transform::setParent(Transform* newParent, bool keepWorld) {
   const Vec3 worldScale = lossyScale();
   detachFromParent();
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) {
+    siblingIndex_ = parent_->children_.size();
+    parent_->children_.push_back(this);
+  }
   if (keepWorld) {
     if (parent_) {
       localPosition_ = parent_->inverseTransformPoint(worldPos);
@@ -96,9 +99,16 @@ void Transform::detachChildren() {
 
 void Transform::detachFromParent() {
   if (!parent_) return;
+  // The place is known, so only the siblings after it move up: taking the last child (an object
+  // just put down somewhere, picked up again) costs nothing however many siblings it has.
   auto& siblings = parent_->children_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(siblingIndex_));
+  parent_->renumberChildrenFrom(siblingIndex_);
   parent_ = nullptr;
+}
+
+void Transform::renumberChildrenFrom(std::size_t first) {
+  for (std::size_t i = first; i < children_.size(); ++i) children_[i]->siblingIndex_ = i;
 }
 
 Transform* Transform::child(int index) const {
@@ -106,18 +116,16 @@ Transform* Transform::child(int index) const {
   return children_[static_cast<size_t>(index)];
 }
 
-int Transform::siblingIndex() const {
-  if (!parent_) return 0;
-  const auto& s = parent_->children_;
-  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
-}
+int Transform::siblingIndex() const { return parent_ ? static_cast<int>(siblingIndex_) : 0; }
 
 void Transform::setSiblingIndex(int index) {
   if (!parent_) return;
   auto& s = parent_->children_;
-  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  const std::size_t from = siblingIndex_;
+  s.erase(s.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  parent_->renumberChildrenFrom(std::min(from, static_cast<std::size_t>(index)));
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {

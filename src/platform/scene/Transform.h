@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of one scene object, relative to its parent, with the world
 // values derived on demand and cached until something above changes.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -61,10 +62,12 @@ class Transform {
   friend class World;
   void markWorldDirty();
   void detachFromParent();
+  void renumberChildrenFrom(std::size_t first);
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::size_t siblingIndex_ = 0;  // this transform's place in parent_->children_
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_ = kIdentityRotation;
   Vec3 localScale_{1, 1, 1};

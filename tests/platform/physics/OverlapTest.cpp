@@ -149,6 +149,54 @@ TEST_F(Overlap, MovingAndResizingIsSeenByTheNextQuery) {
   EXPECT_TRUE(physics().overlapPoint({5, 0}).empty());
 }
 
+// Static colliders share a few bodies of Box2D's; hundreds of them coming, moving and going, in
+// any order, leave every query finding exactly what is there.
+TEST_F(Overlap, ManyStaticCollidersComeMoveAndGoIndependently) {
+  constexpr int kCount = 300;
+  std::vector<BoxCollider2D*> boxes;
+  for (int i = 0; i < kCount; ++i) boxes.push_back(&box("B" + std::to_string(i), {static_cast<float>(i) * 2, 0}));
+  step();
+  for (int i = 0; i < kCount; i += 3) boxes[static_cast<size_t>(i)]->setEnabled(false);
+  for (int i = 1; i < kCount; i += 3) boxes[static_cast<size_t>(i)]->transform().setPosition({static_cast<float>(i) * 2, 5, 0});
+  for (int i = 0; i < 60; ++i) box("Late" + std::to_string(i), {static_cast<float>(i) * 2 + 1, 0});
+  step();
+  for (int i = 0; i < kCount; ++i) {
+    const Vec2 home{static_cast<float>(i) * 2, 0};
+    const Names expected = i % 3 == 2 ? Names{"B" + std::to_string(i)} : Names{};
+    EXPECT_EQ(names(physics().overlapCircle(home, 0.1f)), expected) << i;
+    EXPECT_EQ(physics().overlapCircle(home + Vec2(0, 5), 0.1f).size(), i % 3 == 1 ? 1u : 0u) << i;
+  }
+  EXPECT_EQ(names(physics().overlapCircle({119, 0}, 0.1f)), Names{"Late59"});
+  for (int i = 0; i < kCount; i += 3) boxes[static_cast<size_t>(i)]->setEnabled(true);
+  EXPECT_EQ(names(physics().overlapCircle({0, 0}, 0.1f)), Names{"B0"});
+}
+
+// The exact circle test against boxes, circles and turned polygons, at and near their edges.
+TEST_F(Overlap, CirclesMeetShapesExactlyNearCornersAndEdges) {
+  box("Box", {0, 0});  // corners at (±0.5, ±0.5)
+  circle("Round", {5, 0}, 0.5f);
+  auto& turned = object("Turned", {10, 0});
+  turned.transform().setLocalEulerAngles({0, 0, 45});
+  turned.addComponent<BoxCollider2D>();  // corners at 10 ± 0.7071 on the axes
+  struct Probe {
+    Vec2 center;
+    float radius;
+    bool touches;
+  };
+  const Probe probes[] = {
+      {{0.9f, 0.9f}, 0.56f, false}, {{0.9f, 0.9f}, 0.575f, true},  // past a corner: 0.5657 away
+      {{0.0f, 0.8f}, 0.29f, false}, {{0.0f, 0.8f}, 0.31f, true},   // above an edge
+      {{0.2f, 0.1f}, 0.0f, true},                                   // a point inside
+      {{5.0f, 1.2f}, 0.69f, false}, {{5.0f, 1.2f}, 0.71f, true},    // circle to circle
+      {{10.8f, 0.0f}, 0.08f, false}, {{10.8f, 0.0f}, 0.1f, true},   // the turned box's corner
+      {{10.3f, 0.3f}, 0.0f, true},                                  // inside it
+      {{10.4f, 0.4f}, 0.06f, false}, {{10.4f, 0.4f}, 0.07f, true},  // its edge: 0.0657 away
+  };
+  for (const Probe& p : probes)
+    EXPECT_EQ(physics().overlapCircle(p.center, p.radius).size(), p.touches ? 1u : 0u)
+        << p.center.x << "," << p.center.y << " r " << p.radius;
+}
+
 TEST_F(Overlap, CirclesTouchExactlyAtTheirEdgesWithoutPolygonSkin) {
   box("B", {0, 0});  // edges at ±0.5
   EXPECT_EQ(physics().overlapCircle({1.0f, 0}, 0.499f).size(), 0u) << "Box2D's polygon skin must not count";

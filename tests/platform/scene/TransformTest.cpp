@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
@@ -61,6 +64,30 @@ TEST(Transform, RefusesCyclesAndKeepsChildOrder) {
   c.transform().setSiblingIndex(0);
   EXPECT_EQ(a.transform().child(0), &c.transform());
   EXPECT_EQ(a.transform().find("B"), &b.transform());
+}
+
+// Children know their place among their siblings; taking one out, putting one back at the end
+// and moving one about keep every place and the order right.
+TEST(Transform, SiblingPlacesStayRightAsChildrenComeAndGo) {
+  World world;
+  GameObject& parent = world.createObject("Parent");
+  std::vector<Transform*> kids;
+  for (int i = 0; i < 6; ++i) kids.push_back(&world.createObject("K" + std::to_string(i), &parent.transform()).transform());
+  kids[2]->setParent(nullptr);
+  kids[0]->setParent(nullptr);
+  kids[0]->setParent(&parent.transform());  // back, at the end
+  kids[5]->setSiblingIndex(1);
+  kids[3]->setSiblingIndex(99);
+  world.destroy(kids[4]->gameObject());
+  world.frame(1.0f / 60);
+  const std::vector<std::string> expected{"K1", "K5", "K0", "K3"};
+  ASSERT_EQ(parent.transform().childCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    const Transform* child = parent.transform().child(i);
+    EXPECT_EQ(child->gameObject().name(), expected[static_cast<size_t>(i)]);
+    EXPECT_EQ(child->siblingIndex(), i) << child->gameObject().name();
+  }
+  EXPECT_EQ(kids[2]->siblingIndex(), 0) << "a root has no siblings to count";
 }
 
 TEST(Transform, EulerAnglesRoundTrip) {
