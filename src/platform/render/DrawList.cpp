@@ -1,6 +1,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "platform/render/TextureSource.h"
@@ -37,9 +38,47 @@ void DrawList::addQuad(const DrawSortKey& key, std::shared_ptr<const TextureSour
   add(key, std::move(texture), v, kQuad);
 }
 
+namespace {
+// An item's place in the sorted list: its key, then the order it was added in (so the sort is
+// stable), with z negated so the farther one comes first.
+struct SortEntry {
+  int layer;
+  int order;
+  float nearness;
+  unsigned long serial;
+  std::uint32_t added;
+  friend bool operator<(const SortEntry& a, const SortEntry& b) {
+    return std::tie(a.layer, a.order, a.nearness, a.serial, a.added) <
+           std::tie(b.layer, b.order, b.nearness, b.serial, b.added);
+  }
+};
+}  // namespace
+
 void DrawList::sort() {
-  std::stable_sort(items_.begin(), items_.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return drawsBefore(a.key, b.key); });
+  std::vector<SortEntry> entries;
+  entries.reserve(items_.size());
+  for (std::uint32_t i = 0; i < items_.size(); ++i) {
+    const DrawSortKey& k = items_[i].key;
+    // A z beyond a float (parents scaled past it) must not break the sort's ordering.
+    entries.push_back({k.layer, k.order, std::isnan(k.z) ? 0.0f : -k.z, k.serial, i});
+  }
+  // A scene at rest adds the same items in the same order every frame: last frame's order is
+  // tried first, and it stands when it sorts this frame's keys too (the order added breaks every
+  // tie, so a sorted order is the only one).
+  auto sortedBy = [&](const std::vector<std::uint32_t>& order) {
+    if (order.size() != entries.size()) return false;
+    for (std::size_t i = 1; i < order.size(); ++i)
+      if (!(entries[order[i - 1]] < entries[order[i]])) return false;
+    return true;
+  };
+  if (!sortedBy(lastOrder_)) {
+    std::sort(entries.begin(), entries.end());
+    lastOrder_.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) lastOrder_[i] = entries[i].added;
+  }
+  sorted_.clear();
+  for (std::uint32_t i : lastOrder_) sorted_.push_back(std::move(items_[i]));
+  std::swap(items_, sorted_);
 }
 
 void DrawList::clear() {

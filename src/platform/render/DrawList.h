@@ -64,6 +64,9 @@ class DrawList {
 
  private:
   std::vector<DrawItem> items_;
+  // The order sort() put the items of the last frame in, by the place each was added at.
+  std::vector<std::uint32_t> lastOrder_;
+  std::vector<DrawItem> sorted_;  // sort()'s second buffer, kept so a frame allocates nothing
   std::vector<DrawVertex> vertices_;
   std::vector<std::uint32_t> indices_;
 };

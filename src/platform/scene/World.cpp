@@ -99,6 +99,7 @@ void World::destroy(GameObject& object) {
 void World::destroy(Component& component) {
   if (component.markedForDestroy_) return;
   component.markedForDestroy_ = true;
+  hookListsChanged();
   markedComponents_.push_back(component.weak_from_this());
 }
 
@@ -144,6 +145,8 @@ std::vector<GameObject*> World::rootObjects() const {
   return out;
 }
 
+bool World::isLive(const Component& c) { return c.live_ && !c.markedForDestroy_; }
+
 void World::queueStart(Component& c) { pendingStart_.push_back(c.weak_from_this()); }
 
 void World::startPending() {
@@ -159,7 +162,7 @@ void World::startPending() {
 }
 
 void World::rebuildHookLists() {
-  hookListsDirty_ = false;
+  hookListsGeneration_ = liveGeneration_;
   fixedUpdaters_.clear();
   updaters_.clear();
   lateUpdaters_.clear();
@@ -173,7 +176,7 @@ void World::rebuildHookLists() {
 }
 
 void World::runFrameHook(FrameHook hook, void (Component::*method)()) {
-  if (hookListsDirty_) rebuildHookLists();
+  if (hookListsGeneration_ != liveGeneration_) rebuildHookLists();
   const std::vector<Component*>& list =
       hook == kFixedUpdateHook ? fixedUpdaters_ : hook == kUpdateHook ? updaters_ : lateUpdaters_;
   // The list stays as it is during the pass: components that come alive join next time; one
@@ -211,7 +214,7 @@ void World::runServices(FramePhase phase, float dt) {
 }
 
 void World::destroyMarked() {
-  if (anyObjectMarked_ || !markedComponents_.empty()) hookListsDirty_ = true;
+  if (anyObjectMarked_ || !markedComponents_.empty()) hookListsChanged();
   // Every marked component is held before any is taken off its object: taking them off releases
   // all that are marked on that object at once, and one released unheard would never leave the
   // physics or the services it joined when enabled. Components marked by these hooks wait for

@@ -75,6 +75,16 @@ class World {
     }
     return out;
   }
+  // The live components (enabled, on an active object, not going) of type T, in scene order.
+  // Kept by the world and made again only after components came alive, went dormant or went,
+  // so the frame walks what draws or takes part instead of every component.
+  template <class T>
+  const std::vector<T*>& liveComponents() const {
+    for (const auto& list : liveLists_)
+      if (list->type == typeid(T)) return static_cast<LiveListOf<T>&>(*list).current(*this);
+    liveLists_.push_back(std::make_unique<LiveListOf<T>>());
+    return static_cast<LiveListOf<T>&>(*liveLists_.back()).current(*this);
+  }
   template <class T>
   T* findComponent() const {
     for (const auto& o : objects_)
@@ -144,7 +154,8 @@ class World {
   // Calls one per-frame hook on every live, started component that has it, in scene order.
   void runFrameHook(FrameHook hook, void (Component::*method)());
   void rebuildHookLists();
-  void hookListsChanged() { hookListsDirty_ = true; }
+  void hookListsChanged() { ++liveGeneration_; }
+  static bool isLive(const Component& c);
   void destroyMarked();
   void releaseObject(GameObject& object);
 
@@ -154,7 +165,32 @@ class World {
   // Live components by the per-frame hooks they have, in scene order; rebuilt when a component
   // goes live or dormant, so an idle frame visits only what has work to do.
   std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
-  bool hookListsDirty_ = true;
+  // Grows whenever a component comes alive, goes dormant or is marked; the hook lists and the
+  // live lists are made again when it moved on.
+  unsigned long liveGeneration_ = 1;
+  unsigned long hookListsGeneration_ = 0;
+  struct LiveList {
+    explicit LiveList(std::type_index t) : type(t) {}
+    virtual ~LiveList() = default;
+    std::type_index type;
+    unsigned long generation = 0;
+  };
+  template <class T>
+  struct LiveListOf final : LiveList {
+    LiveListOf() : LiveList(typeid(T)) {}
+    const std::vector<T*>& current(const World& world) {
+      if (generation == world.liveGeneration_) return items;
+      generation = world.liveGeneration_;
+      items.clear();
+      for (const auto& o : world.objects_)
+        for (const auto& c : o->components_)
+          if (isLive(*c))
+            if (T* t = componentCast<T>(c.get())) items.push_back(t);
+      return items;
+    }
+    std::vector<T*> items;
+  };
+  mutable std::vector<std::unique_ptr<LiveList>> liveLists_;
   std::vector<std::weak_ptr<Component>> markedComponents_;
   bool anyObjectMarked_ = false;
   unsigned long nextSerial_ = 1;

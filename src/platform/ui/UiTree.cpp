@@ -20,8 +20,8 @@ bool insideAnotherCanvas(const Canvas& canvas) {
 
 std::vector<Canvas*> canvasesInOrder(const World& world) {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world.findComponents<Canvas>())
-    if (c->isActiveAndEnabled() && !insideAnotherCanvas(*c)) canvases.push_back(c);
+  for (Canvas* c : world.liveComponents<Canvas>())
+    if (!insideAnotherCanvas(*c)) canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return canvases;

@@ -11,8 +11,7 @@ namespace mh {
 
 void collectWorldDraw(const World& world, DrawList& out) {
   out.clear();
-  for (const Renderer* r : world.findComponents<Renderer>())
-    if (r->isActiveAndEnabled()) r->collectDraw(out);
+  for (const Renderer* r : world.liveComponents<Renderer>()) r->collectDraw(out);
   out.sort();
 }
 

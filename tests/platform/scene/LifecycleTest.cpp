@@ -153,3 +153,45 @@ TEST_F(LifecycleTest, KeptObjectsSurviveASceneLoad) {
 
 }  // namespace
 }  // namespace mh
+
+namespace mh {
+namespace {
+
+class Lamp : public Component {};
+class DeskLamp : public Lamp {};
+
+std::vector<std::string> liveLampNames(const World& world) {
+  std::vector<std::string> names;
+  for (const Lamp* lamp : world.liveComponents<Lamp>()) names.push_back(lamp->gameObject().name());
+  return names;
+}
+
+// The world's list of live components follows every way a component comes and goes, in scene
+// order, mid-frame too.
+TEST(LiveComponents, FollowEveryChangeInSceneOrder) {
+  World world;
+  GameObject& a = world.createObject("A");
+  a.addComponent<Lamp>();
+  GameObject& b = world.createObject("B");
+  DeskLamp& desk = b.addComponent<DeskLamp>();
+  GameObject& c = world.createObject("C", &b.transform());
+  c.addComponent<Lamp>();
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(liveLampNames(world), (Names{"A", "B", "C"}));
+  desk.setEnabled(false);
+  EXPECT_EQ(liveLampNames(world), (Names{"A", "C"}));
+  desk.setEnabled(true);
+  b.setActive(false);
+  EXPECT_EQ(liveLampNames(world), (Names{"A"})) << "a child of an inactive object is not live";
+  b.setActive(true);
+  world.destroy(*a.getComponent<Lamp>());
+  EXPECT_EQ(liveLampNames(world), (Names{"B", "C"})) << "a component going is left out at once";
+  world.frame(1.0f / 60);
+  a.addComponent<DeskLamp>();
+  world.destroy(c);
+  world.frame(1.0f / 60);
+  EXPECT_EQ(liveLampNames(world), (Names{"A", "B"}));
+}
+
+}  // namespace
+}  // namespace mh
