@@ -232,7 +232,7 @@ class LevelDataDecoder {
       for (std::size_t i = 0; i < array->length; ++i) values[i] = raw[i] != std::byte{0};
     } else if (hostIsLittleEndian()) {
       // The stream's bytes are the values themselves.
-      std::memcpy(values.data(), raw, array->length * sizeof(T));
+      if (!values.empty()) std::memcpy(values.data(), raw, array->length * sizeof(T));
     } else {
       for (std::size_t i = 0; i < array->length; ++i) {
         std::uint32_t bits = 0;
