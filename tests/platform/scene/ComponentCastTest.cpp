@@ -6,6 +6,7 @@
 
 #include <thread>
 
+#include "platform/core/Threads.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 
@@ -37,8 +38,10 @@ TEST(ComponentCast, TypesAreFoundByThemselvesAndByTheirBases) {
   };
   check();
   check();  // now from the kept answers
-  std::thread other(check);
-  other.join();
+  if (kThreadsAvailable) {
+    std::thread other(check);
+    other.join();
+  }
 }
 
 }  // namespace
