@@ -56,9 +56,22 @@ def shade(hexcolour, lightness=0.0, saturation=0.0):
     return hexof(colorsys.hls_to_rgb(h, l, s))
 
 
+def mix(a, b, t):
+    ra, rb = rgb(a), rgb(b)
+    return hexof(tuple(x + (y - x) * t for x, y in zip(ra, rb)))
+
+
+# Skin is outlined in a soft warm brown rather than a saturated darker hue, which on a face
+# reads as orange.
+SKIN_LINE = "#6B3A2A"
+SKINS = set()
+
+
 def outline_of(c):
     """A soft darker line of the fill's own hue; very dark fills get a lighter touch so their
     outline stays a colour, not black."""
+    if c in SKINS:
+        return mix(c, SKIN_LINE, 0.55)
     h, l, s = colorsys.rgb_to_hls(*rgb(c))
     l = l - 0.28 if l > 0.45 else l * 0.55
     return hexof(colorsys.hls_to_rgb(h, max(0.0, l), max(0.0, min(1.0, s * 0.85))))
@@ -243,8 +256,8 @@ CAST = [
          headW=0.84, headH=0.88, waist=0.30, hips=0.31, skin="#A86E4A", hair="#2F2523", hairStyle="short",
          beard="#2F2523", eyes="#2A1E18", cheeks=False,
          outfits=[
-             dict(top="shirt", topColour=P["tomato"], sleeve="long", bottom="trousers", bottomColour=P["sea"],
-                  shoes="#6B4A35", pattern="checks", jeans=True),
+             dict(top="shirt", topColour=P["butter"], sleeve="long", bottom="trousers", bottomColour=P["sea"],
+                  shoes="#6B4A35", pattern="checks", jeans=True, buttons=P["tangerine"]),
              dict(top="overalls", topColour=P["grass"], inner=P["cream"], sleeve="short", bottom="trousers",
                   bottomColour=P["grass"], shoes="#5E3D28", boots=True),
              dict(top="sweater", topColour=P["sea"], sleeve="long", bottom="trousers", bottomColour=P["wood"],
@@ -278,7 +291,10 @@ ARM_TILT = 7.0  # degrees the arms hang away from the body in the rest pose
 SIT_THIGH = (1.12, 0.24)  # a seated figure's thighs, seen end on
 
 # Draw order inside a character: the arms start behind the body; long hair behind everything.
-ORDER = dict(HairBack=0, RightArm_2=1, LeftArm_2=1, RightLeg_2=2, LeftLeg_2=2, Body=4, Head=6, Blink=7)
+# The body spans six orders, so with an arm moved in front (one above) or behind (one below) and
+# a thing in its hand, a figure spans nine: characters sorted ten apart never cut through each
+# other, and a seat one order above the room's back keeps a figure behind furniture at ten.
+ORDER = dict(HairBack=0, RightArm_2=1, LeftArm_2=1, RightLeg_2=2, LeftLeg_2=2, Body=3, Head=4, Blink=5)
 
 
 class Figure:
@@ -500,9 +516,9 @@ def draw_body(f, o, cv):
         garment(cv, poly, bc, o.get("pattern") if bottom != "longskirt" else None)
         for x in (-0.09, 0.09):
             cv.curve((x * 0.6, waist_y - 0.05), (x * 1.2, (waist_y + hem) / 2), (x * 1.7, hem + 0.05),
-                     shade(bc, -0.14), 2.0)
+                     mix(bc, outline_of(bc), 0.45), 1.8)
     # The top: to the waist on a dress, over the hips otherwise.
-    top_bottom = waist_y - 0.02 if kind in ("dress", "nightgown") else f.hip - 0.12
+    top_bottom = waist_y - 0.02 if kind in ("dress", "nightgown") else f.hip - (0.03 if kind == "tee" else 0.12)
     poly = torso_poly(f, top_bottom)
     inner_kind = kind
     if kind == "overalls":
@@ -603,19 +619,18 @@ def draw_straight_arm(f, o, cv, side):
     top = f.shoulderY - 0.02
     # The skin of the whole arm, then the hand, then the sleeve over it.
     cv.tube(x, top, f.wristY, w * 0.92, skin)
-    hand_x = x
-    hy = f.handY
-    r = f.handR
-    hand = cv.smooth([(hand_x - r * 0.9, hy + r * 0.7), (hand_x + r * 0.9, hy + r * 0.7), (hand_x + r * 1.05, hy - r * 0.3),
-                      (hand_x + r * 0.5, hy - r * 1.05), (hand_x - r * 0.5, hy - r * 1.05), (hand_x - r * 1.05, hy - r * 0.3)])
+    # A mitten with its thumb toward the body, in one outline so nothing shows a seam.
+    hy, r, i = f.handY, f.handR, -side
+    hand = cv.smooth([(x - i * 0.85 * r, hy + 0.8 * r), (x - i * 1.02 * r, hy - 0.3 * r), (x - i * 0.55 * r, hy - 1.08 * r),
+                      (x + i * 0.5 * r, hy - 1.08 * r), (x + i * 0.95 * r, hy - 0.5 * r), (x + i * 1.5 * r, hy - 0.1 * r),
+                      (x + i * 1.25 * r, hy + 0.4 * r), (x + i * 0.8 * r, hy + 0.8 * r)])
     cv.fill(hand, shadow_of(skin))
-    cv.fill(cv.ellipse_d(hand_x - r * 0.12, hy + 0.005, r * 0.78, r * 0.8), skin)
-    # The thumb points toward the body.
-    tx = hand_x - side * r * 0.85
-    thumb = cv.capsule(tx, hy + r * 0.35, hy - r * 0.35, r * 0.55)
-    cv.fill(thumb, skin)
-    cv.stroke(thumb, outline_of(skin), 2.4)
+    cv.fill(cv.ellipse_d(x - i * 0.05 * r, hy - 0.05 * r, r * 0.78, r * 0.82), skin)
+    cv.fill(cv.ellipse_d(x + i * 1.05 * r, hy + 0.1 * r, r * 0.32, r * 0.3), skin)
+    cv.fill(cv.ellipse_d(x - i * 0.35 * r, hy + 0.3 * r, r * 0.28, r * 0.18), light_of(skin))
     cv.stroke(hand, outline_of(skin))
+    cv.curve((x + i * 0.55 * r, hy + 0.15 * r), (x + i * 0.75 * r, hy - 0.2 * r), (x + i * 0.5 * r, hy - 0.45 * r),
+             outline_of(skin), 2.2)
     length = limb_sleeve_length(f, o, top - f.wristY)
     if length > 0:
         colour = o["topColour"] if o["top"] not in ("overalls",) else o["inner"]
@@ -731,10 +746,19 @@ def draw_head(f, cv):
                          (-W * 0.15, cy + H * 0.24), (-W * 0.4, cy + H * 0.28)],
         }[style]
         fringe = cv.smooth(fringe_pts)
+        if style == "curly":
+            # Round curls all along the hairline: outlined first, then filled, so only the bumpy
+            # outer edge shows a line.
+            curls = [(W * 0.5 * math.cos(a), cy + H * 0.08 + H * 0.5 * math.sin(a))
+                     for a in [math.radians(d) for d in range(-5, 190, 21)]]
+            for x, y in curls:
+                cv.stroke(cv.ellipse_d(x, y, W * 0.1, W * 0.1), outline_of(hair), OUTLINE * 2)
+            for x, y in curls:
+                cv.fill(cv.ellipse_d(x, y, W * 0.1, W * 0.1), hair)
         cv.blob(fringe, hair, (-W * 0.4, cy + H * 0.5), 0.94,
                 light_d=cv.ellipse_d(-W * 0.2, cy + H * 0.43, W * 0.12, H * 0.035))
         if style == "curly":
-            for k, (x, y) in enumerate([(-0.3, 0.45), (-0.05, 0.5), (0.22, 0.47)]):
+            for x, y in [(-0.3, 0.45), (-0.05, 0.5), (0.22, 0.47)]:
                 cv.curve((W * x - 0.04, cy + H * y), (W * x, cy + H * y + 0.05), (W * x + 0.05, cy + H * y),
                          outline_of(hair), 2.2)
     # Eyebrows, eyes, nose, mouth.
@@ -999,8 +1023,8 @@ def make_clips(f):
         p = rest_pose(f)
         b = wave01(t, 0.6)
         bp = bone_paths(-1)
-        p[(bp["arm1"], "rotation")] = -150
-        p[(bp["arm3"], "rotation")] = r4(-10 + 34 * b)
+        p[(bp["arm1"], "rotation")] = -132
+        p[(bp["arm3"], "rotation")] = r4(-28 + 36 * b)
         p[("Bones/Hips/Torso/Head", "rotation")] = 4
         p[("Bones/Hips/Torso", "rotation")] = r4(1.5 * b)
         p[("SpriteMeshes/Blink", "color")] = eyelids(1.0 <= t < 1.12)
@@ -1057,6 +1081,7 @@ def part_canvases(f):
 
 
 def build_character(c):
+    SKINS.add(c["skin"])
     f = Figure(c)
     name = c["name"]
     canv = part_canvases(f)
@@ -1207,7 +1232,8 @@ def character_tree(f, has_back_hair):
     }
 
 
-# --- the bar, its button, and furniture to sit, lie and dress on ---------------------------------
+# --- the bar, its button, and a bench and clothes rail to try the cast on -------------------------
+# (The kitchen's chair and mirror are the kitchen's art, in tools/art/kitchen.py.)
 
 def write_plain_sprite(path, cv, sidecar):
     out = ASSETS / "sprites" / f"{path}.svg"
@@ -1271,23 +1297,6 @@ def draw_bar_button():
     write_plain_sprite("Characters/BarButton", cv, {"pivot": [0.5, 0.5]})
 
 
-def draw_chair():
-    """A kitchen chair seen from the front, with a checked cushion; it stands on its pivot."""
-    cv = Canvas(-0.62, 0, 0.62, 2.0)
-    wood = P["wood"]
-    for x in (-0.46, 0.46):
-        cv.tube(x, 1.9, 0.06, 0.12, shade(wood, -0.04))
-    wood_board(cv, -0.56, 1.66, 0.56, 1.92, 0.1)
-    wood_board(cv, -0.5, 1.3, 0.5, 1.44, 0.06)
-    for x in (-0.4, 0.4):
-        cv.tube(x, 0.8, 0.04, 0.13, wood)
-    wood_board(cv, -0.6, 0.72, 0.6, 0.88, 0.07)
-    cushion = cv.path(spline([(-0.56, 0.86), (0.56, 0.86), (0.6, 1.02), (0.0, 1.06), (-0.6, 1.02)], 8))
-    garment(cv, spline([(-0.56, 0.84), (0.56, 0.84), (0.6, 1.0), (0.0, 1.06), (-0.6, 1.0)], 8), P["tomato"], "checks")
-    del cushion
-    write_plain_sprite("KitchenScene/Chair", cv, {"pivot": [0.5, 0.0]})
-
-
 def draw_bench():
     """A long farmhouse settle with soft cushions, long enough to lie down on."""
     w = 3.8
@@ -1304,7 +1313,7 @@ def draw_bench():
                         (-w / 2 + 0.12, 0.8), (-w / 2 + 0.04, 0.7)], 8), P["sea"])
     for side in (-1, 1):
         wood_board(cv, side * (w / 2 - 0.01) - 0.14, 0.4, side * (w / 2 - 0.01) + 0.14, 1.1, 0.1)
-    write_plain_sprite("KitchenScene/Bench", cv, {"pivot": [0.5, 0.0]})
+    write_plain_sprite("Characters/Bench", cv, {"pivot": [0.5, 0.0]})
 
 
 def draw_clothes_rail():
@@ -1331,7 +1340,7 @@ def draw_clothes_rail():
             poly = spline([(x - 0.16, 2.18), (x + 0.16, 2.18), (x + 0.3, 2.0), (x + 0.2, 1.9), (x + 0.18, 1.4),
                            (x - 0.18, 1.4), (x - 0.2, 1.9), (x - 0.3, 2.0)], 6)
         garment(cv, poly, colour, "dots" if kind == "dress" else ("stripes" if kind == "shirt" else None))
-    write_plain_sprite("KitchenScene/ClothesRail", cv, {"pivot": [0.5, 0.0]})
+    write_plain_sprite("Characters/ClothesRail", cv, {"pivot": [0.5, 0.0]})
 
 
 # --- the bar with the cast, and a room to try them in -----------------------------------------------
@@ -1368,7 +1377,8 @@ def bar_tree(trees):
         {"type": "AudioSource", "clip": "Characters/Slide", "playOnAwake": False, "volume": 0.7},
         {"type": "Button", "clickTarget": "./BarCanvas/BarButton", "clickMethod": "Play"}]}
     canvas = {"name": "BarCanvas", "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [button]}
-    return {"name": "Characters", "children": [bar, canvas]}
+    # The bar rides along the bottom of the view as the room pans; its own local x is its scroll.
+    return {"name": "Characters", "components": [{"type": "FollowCameraX"}], "children": [bar, canvas]}
 
 
 def grip_paths(prefix="Characters/CharacterBar"):
@@ -1415,11 +1425,11 @@ def demo_scene():
              point_scale=chair_point, scale=1.4),
         seat("ChairRight", "KitchenScene/Chair", [3.6, -2.1], [0, 0.9], "Characters/Mum/Sit", [1.3, 1.4], [0, 0.9],
              point_scale=chair_point, scale=1.4),
-        seat("Bench", "KitchenScene/Bench", [7.4, -1.75], [1.5, 0.68], "Characters/Mum/Lie", [3.8, 1.2], [0, 0.8]),
+        seat("Bench", "Characters/Bench", [7.4, -1.75], [1.5, 0.68], "Characters/Mum/Lie", [3.8, 1.2], [0, 0.8]),
         seat("Rug", "KitchenScene/Rug", [-8.2, -2.7], [0, 0.05], "Characters/Mum/Wave", [1.9, 0.7], [0, 0.1], order=2,
              point_scale=round(0.99 / BAR_SCALE_UP, 3)),
         {"name": "ClothesRail", "position": [-4.6, -2.0], "components": [
-            {"type": "SpriteRenderer", "sprite": "KitchenScene/ClothesRail", "sortingOrder": 6},
+            {"type": "SpriteRenderer", "sprite": "Characters/ClothesRail", "sortingOrder": 6},
             {"type": "BoxCollider2D", "size": [1.9, 2.5], "offset": [0, 1.4]},
             {"type": "Wardrobe", "dressingSpot": "Room/ClothesRail/DressingSpot", "changeSound": "Characters/Dress",
              "emptySound": "Shared/Tap", "sparkle": "Room/ClothesRail/Sparkle"}],
@@ -1461,7 +1471,6 @@ def main():
     write_json(REPO / "build" / "characters" / "trees.json", trees)
     draw_bar()
     draw_bar_button()
-    draw_chair()
     draw_bench()
     draw_clothes_rail()
     bar = bar_tree(trees)

@@ -101,7 +101,9 @@ void CharacterBarController::start() {
         if (self) self->PanelButtonFunction();
       });
     }
-  ClosePanel();
+  // At the start the bar and the camera already rest where a close takes them: the camera is
+  // not held for a slide that does not move it, so the room pans from its first frame.
+  close(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -232,6 +234,7 @@ void CharacterBarController::slide(float barY, float buttonY, float cameraY, voi
 
 void CharacterBarController::OpenPanel() {
   setButtonInteractable(false);
+  cameraHeld_ = true;
   CameraController::stop = true;
   gameObject().setActive(true);
   ScaleUpCharacter();
@@ -240,7 +243,7 @@ void CharacterBarController::OpenPanel() {
 }
 
 void CharacterBarController::opened() {
-  CameraController::stop = false;
+  if (cameraHeld_) CameraController::stop = false;
   stop = false;
   setButtonInteractable(true);
   isCharacterPanelOpen = true;
@@ -248,9 +251,12 @@ void CharacterBarController::opened() {
     if (auto* item = character->getComponent<Interactable>()) item->isAllowToDrag = true;
 }
 
-void CharacterBarController::ClosePanel() {
+void CharacterBarController::ClosePanel() { close(true); }
+
+void CharacterBarController::close(bool holdCamera) {
   setButtonInteractable(false);
-  CameraController::stop = true;
+  cameraHeld_ = holdCamera;
+  if (holdCamera) CameraController::stop = true;
   stop = true;
   for (GameObject* character : charactersInBar())
     if (auto* item = character->getComponent<Interactable>()) item->isAllowToDrag = false;
@@ -264,7 +270,7 @@ void CharacterBarController::ClosePanel() {
 }
 
 void CharacterBarController::closed() {
-  CameraController::stop = false;
+  if (cameraHeld_) CameraController::stop = false;
   gameObject().setActive(false);
   setButtonInteractable(true);
   isCharacterPanelOpen = false;
@@ -344,8 +350,10 @@ void CharacterBarController::openGapFor(GameObject& held) {
 }
 
 void CharacterBarController::OnTouchEnded() {
+  // Only a hold the bar took itself (a touch that began on it) is the bar's to end: a drag in
+  // the room keeps the camera still until its own release is over.
+  if (onTouchMove) CameraController::stop = false;
   onTouchMove = false;
-  CameraController::stop = false;
   GameObject* held = ItemMover::selectedItem.get();
   if (!held || !held->compareTag("Character") || !barContains(held->transform().position())) return;
   // With no standing point there is nowhere to take it: the drag controller lets it go as

@@ -73,6 +73,8 @@ class CharacterBarController : public Component {
   void slide(float barY, float buttonY, float cameraY, void (CharacterBarController::*arrived)());
   void opened();
   void closed();
+  // ClosePanel, holding the camera still for the slide or not.
+  void close(bool holdCamera);
   // Opens a gap at the standing point nearest to the held character.
   void openGapFor(GameObject& held);
   void takeIn(GameObject& character, Transform& point);
@@ -88,6 +90,8 @@ class CharacterBarController : public Component {
   Vec3 TouchStartingPosition{0, 0, 0};
   Vec3 currentTouchPosition{0, 0, 0};
   Vec3 PanelStartingPostion{0, 0, 0};
+  // Whether the running slide holds the camera (and so lets go of it when it arrives).
+  bool cameraHeld_ = false;
 };
 
 }  // namespace mh

@@ -4,6 +4,7 @@
 #include "characters/CharacterBarController.h"
 #include "characters/CharacterManager.h"
 #include "characters/CharacterPlaces.h"
+#include "characters/FollowCameraX.h"
 #include "characters/Outfit.h"
 #include "characters/Wardrobe.h"
 #include "core/interaction/Interactable.h"
@@ -19,6 +20,7 @@ void registerCharacterComponents() {
   r.add<Outfit>();
   r.add<Wardrobe>();
   r.add<CharacterPlaces>();
+  r.add<FollowCameraX>();
 }
 
 }  // namespace mh

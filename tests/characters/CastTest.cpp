@@ -9,6 +9,7 @@
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/skeleton/SpriteMeshRenderer.h"
@@ -72,6 +73,19 @@ TEST_F(CastTest, TheRoomGivesItsPlacesToTheCastAndTheCastsHandsToItsThings) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(member(i).arrayOfAreasToCollideWith.size(), 5u) << kCast[i];
   const Interactable& apple = *object("Room/Table/Plate/Point1/Apple").getComponent<Interactable>();
   EXPECT_EQ(apple.arrayOfAreasToCollideWith.size(), 1u + 12u) << "its plate and every hand";
+}
+
+TEST_F(CastTest, TheBarRidesAlongTheBottomOfTheViewAsTheRoomPans) {
+  wait(1.0f);
+  theBar().OpenPanel();
+  wait(1.0f);
+  // A drag across the room's wall pans it to the right.
+  drag({3, 1, 0}, {-2, 1, 0});
+  settle();
+  const float cameraX = world.mainCamera()->transform().position().x;
+  ASSERT_GT(cameraX, 4.0f);
+  EXPECT_NEAR(object("Characters/CharacterBar").transform().position().x, cameraX, 1e-4f);
+  EXPECT_NEAR(member(0).transform().position().x, cameraX - 4.0f, 1e-4f) << "Grandma still on the bar's first point";
 }
 
 TEST_F(CastTest, TheWardrobeStepsTheCharacterOnItsSpotThroughItsOutfits) {

@@ -8,12 +8,14 @@
 #include "core/camera/CameraController.h"
 #include "core/interaction/ItemMover.h"
 #include "core/interaction/PlacingObjectData.h"
+#include "persistence/StateSaverAndLoader.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "support/TempDataFolder.h"
 
 namespace mh::test {
 namespace {
@@ -123,6 +125,32 @@ TEST_F(CharacterBarControllerTest, ClosingSendsTheToysTiedToItBackToTheirPlaces)
   theBar().ClosePanel();
   wait(0.5f);
   EXPECT_NEAR(glm::distance(kite.localPosition(), Vec3(1, 1.2f, 0)), 0.0f, 1e-4f);
+}
+
+TEST_F(CharacterBarControllerTest, ASaveClosesIt) {
+  TempDataFolder data("mh-bar-save");
+  load(bar(3, {"Bob"}) + R"(, {"name": "Saver", "components": [{"type": "StateSaverAndLoader"}]})");
+  openBar();
+  ASSERT_TRUE(StateSaverAndLoader::instance->SaveTheState());
+  wait(1.0f);
+  EXPECT_FALSE(object("Room/Bar").activeSelf()) << "the characters are back in the closed bar before the room is left";
+  EXPECT_EQ(logCount("This room has no character bar"), 0);
+}
+
+TEST_F(CharacterBarControllerTest, ItLetsGoOnlyOfACameraHoldItTookItself) {
+  load(bar(3, {"Bob"}) + ", " + draggable("Apple", {2, 1}, 5));
+  openBar();
+  drag({2, 1, 0}, {-1, 0, 0});
+  world.frame(kFrame);
+  EXPECT_TRUE(CameraController::stop) << "the apple's release is still to come";
+  settle();
+  EXPECT_FALSE(CameraController::stop);
+  // A touch that scrolls the bar is the bar's own hold.
+  press({3, -3.5f, 0});
+  EXPECT_TRUE(CameraController::stop);
+  release();
+  settle();
+  EXPECT_FALSE(CameraController::stop);
 }
 
 TEST_F(CharacterBarControllerTest, ScrollsWithTheFingerWithinItsRange) {

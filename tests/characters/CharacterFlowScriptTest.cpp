@@ -1,5 +1,6 @@
-// The characters' flow script played by the real game: Mum seated with the apple in her hand,
-// Dad in front of her and then dressed at the clothes rail, both put back into the bar.
+// The characters' flow script played by the real game in the kitchen: Mum seated at the table
+// with the apple in her hand, Dad in front of her and then dressed at the mirror, both put back
+// into the bar.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,7 +30,7 @@ class CharacterFlowScript : public ::testing::Test {
   int run(std::string& output) {
     const fs::path script = fs::path(MH_SOURCE_DIR) / "tools" / "characters_flow.txt";
     test::ProgramRun run = test::runProgram("cd '" + dir.string() + "' && '" + MH_EXECUTABLE +
-                                            "' --headless --scene CharacterDemo --script '" + script.string() +
+                                            "' --headless --scene KitchenScene --script '" + script.string() +
                                             "' --dump state.json --data-dir '" + (dir / "data").string() + "'");
     output += run.output;
     return run.exitCode;
@@ -64,10 +65,10 @@ TEST_F(CharacterFlowScript, BothEndBackInTheBarDadNewlyDressedAndTheAppleHome) {
   }
   const auto* worn = find(state, "/Dad/Dress_2");
   ASSERT_NE(worn, nullptr);
-  EXPECT_TRUE((*worn)["active"].get<bool>()) << "dressed in his next outfit at the rail";
-  EXPECT_NE(find(state, "Room/Table/Plate/Point1/Apple"), nullptr) << "the apple went home with Mum into the bar";
+  EXPECT_TRUE((*worn)["active"].get<bool>()) << "dressed in his next outfit at the mirror";
+  EXPECT_NE(find(state, "Kitchen/Table/Plate/Point1/Apple"), nullptr) << "the apple went home with Mum into the bar";
 
-  // Mum onto the chair, the apple into her hand, Dad onto the dressing spot; nothing fell back.
+  // Mum onto the chair, the apple into her hand, Dad onto the mirror's spot; nothing fell back.
   int intoAnArea = 0, fellBack = 0;
   for (const auto& line : state["log"]) {
     intoAnArea += line == "Object is dragged inside an area";

@@ -2,12 +2,13 @@
 fridge's inside and its doors swung open, the jars, rolls, fruit and utensils that go in them,
 the bread basket, the fruit crate and its bowl, the sideboard, the kettle and its steam, the
 cooker's knob and hob glow, the tea towels, the radio, the duck on wheels and its rug, and the
-jointed lamp. Warm accent tangerine (the cooker, the radio), cool accent sky (the cupboard, the
+jointed lamp, and the chairs and mirror the characters use. Warm accent tangerine (the cooker, the radio), cool accent sky (the cupboard, the
 fridge).
 
 Shapes are drawn by svgkit's house style; the helpers below only keep each drawing a list of
 parts, so that a sprite can be measured (its resting pivot) before it is written."""
 
+import math
 import sys
 from pathlib import Path
 
@@ -426,6 +427,45 @@ def rug():
     return 300, 72, p, None
 
 
+# --- a chair at the table, and a mirror that dresses whoever stands before it ------------------
+
+CUSHION = TOMATO
+
+
+def chair():
+    # Seen from the front: posts and a top rail behind, a cushion on the seat, short front legs.
+    # The cushion's top is 0.92 above the floor; characters sit there.
+    p = []
+    for x in (14, 98):
+        p += rect(x, 12, 12, 184, 6, tone(WOOD, -0.05), highlight=False)
+    p += rect(6, 8, 112, 30, 11, WOOD)
+    p += rect(16, 48, 92, 16, 7, WOOD)
+    for x in (20, 90):
+        p += rect(x, 112, 14, 84, 6, WOOD, highlight=False)
+    p += rect(2, 106, 120, 18, 8, tone(WOOD, 0.04))
+    p += shape("M 8 108 Q 6 94 22 92 L 102 92 Q 118 94 116 108 Z", CUSHION, (10, 94),
+               "M 18 98 Q 40 95 70 96 Q 40 99 20 102 Z")
+    p += line("M 40 96 Q 42 102 40 106 M 84 96 Q 82 102 84 106", tone(CUSHION, -0.25), 2.5)
+    return 124, 200, p, ON_ITS_BOTTOM
+
+
+def mirror():
+    # An oval mirror in a wooden frame with a little flower on top; a tap on it changes clothes.
+    p = ellipse(75, 112, 68, 90, WOOD)
+    p += [f'<ellipse cx="75" cy="112" rx="54" ry="75" fill="{tone(SKY, 0.12)}" stroke="{tone(WOOD, -0.25)}" '
+          'stroke-width="3"/>',
+          f'<ellipse cx="82" cy="122" rx="44" ry="62" fill="{tone(SKY, 0.02)}" opacity="0.6"/>',
+          f'<path d="M 44 86 Q 52 58 74 50" fill="none" stroke="{WHITE}" stroke-width="7" stroke-linecap="round" '
+          'opacity="0.85"/>',
+          f'<path d="M 50 108 Q 54 96 62 90" fill="none" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" '
+          'opacity="0.7"/>']
+    for k in range(5):
+        a = k * 2 * math.pi / 5 - math.pi / 2
+        p += circle(75 + 11 * math.cos(a), 20 + 11 * math.sin(a), 8, BERRY, highlight=False)
+    p += circle(75, 20, 7, BUTTER, highlight=False)
+    return 150, 206, p, None
+
+
 # --- a lamp on a jointed arm ------------------------------------------------------------------
 
 ARM = "#8C8FA3"
@@ -495,6 +535,8 @@ DRAWINGS = {
     "MusicNote": music_note,
     "DuckToy": duck_toy,
     "Rug": rug,
+    "Chair": chair,
+    "Mirror": mirror,
     "LampBase": lamp_base,
     "LampArmLower": lambda: lamp_arm(140),
     "LampArmUpper": lambda: lamp_arm(124),

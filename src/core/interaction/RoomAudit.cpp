@@ -82,13 +82,21 @@ std::optional<Bounds> drawnBounds(GameObject& object) {
   return out;
 }
 
+// A thing carried by another draggable (an apple in a character's hand) goes wherever its carrier
+// goes, and may stick out past the room's edge with it; the carrier is the one to check.
+bool carriedByAnother(const Interactable& item) {
+  for (const Transform* t = item.transform().parent(); t; t = t->parent())
+    if (const Interactable* carrier = t->gameObject().getComponent<Interactable>(); carrier && carrier->isAllowToDrag) return true;
+  return false;
+}
+
 // A thing let go past the room's side edge settles where it fell (only the height is kept in
 // the room), so it has left the room only when no part of it is still over the background.
 void checkDraggablesInTheRoom(World& world, std::vector<std::string>& broken) {
   const std::optional<Bounds> room = roomBounds();
   if (!room) return;
   for (Interactable* item : world.findComponents<Interactable>()) {
-    if (!item->isAllowToDrag) continue;
+    if (!item->isAllowToDrag || carriedByAnother(*item)) continue;
     const Vec3 p = item->transform().position();
     const std::optional<Bounds> picture = drawnBounds(item->gameObject());
     const bool inside = picture ? overlaps(*picture, *room) : room->contains(Vec2(p));

@@ -3,6 +3,7 @@
 // point, left held, or drawn where the room has no floor.
 #include <gtest/gtest.h>
 
+#include "characters/CharacterBarController.h"
 #include "core/KitchenFixture.h"
 #include "core/camera/CameraController.h"
 #include "core/interaction/Interactable.h"
@@ -44,7 +45,10 @@ class KitchenMonkey : public InteractionTest, public ::testing::WithParamInterfa
       const bool onAPoint = parent && parent->parent() && parent->parent()->gameObject().getComponent<PlacingObjectData>();
       const bool inAnArea = parent && parent->gameObject().getComponent<PlacingObjectData>();
       const bool home = parent == item->initParent.get();
-      EXPECT_TRUE(onAPoint || inAnArea || home || !parent) << name << " under " << parent->gameObject().name();
+      // A character may also be back in the character bar, small and below the room.
+      const bool inTheBar = parent && parent->parent() && parent->parent()->gameObject().getComponent<CharacterBarController>();
+      EXPECT_TRUE(onAPoint || inAnArea || home || inTheBar || !parent) << name << " under " << parent->gameObject().name();
+      if (inTheBar) continue;
       // A point takes one object; only a thing going back home may join one already there (the
       // reset puts it back where it started, whoever sits there now).
       if (onAPoint) {
