@@ -973,7 +973,7 @@ def make_clips(f):
                          events=hand_events(0, 0))
 
     # Sit: the hips come down onto the seat, the thighs come toward us (short), the shins hang,
-    # the hands rest on the lap in front of the body.
+    # the hands rest on the knees in front of the body.
     seat = 0.1
 
     def sit(t):
@@ -989,8 +989,9 @@ def make_clips(f):
             p[(bp["leg1"], "rotation")] = r4(side * (5 + 1.5 * b))
             p[(bp["leg1"], "scale")] = [SIT_THIGH[0], SIT_THIGH[1], 1]
             p[(bp["leg3"], "scale")] = [r4(1 / SIT_THIGH[0]), r4(1 / SIT_THIGH[1]), 1]
-            p[(bp["arm1"], "rotation")] = r4(-side * 10)
-            p[(bp["arm3"], "rotation")] = r4(-side * 62)
+            # Each hand on its own knee, apart, so what one holds is never taken for the other's.
+            p[(bp["arm1"], "rotation")] = r4(-side * 4)
+            p[(bp["arm3"], "rotation")] = r4(-side * 17)
         p[("SpriteMeshes/Blink", "color")] = eyelids(1.6 <= t < 1.75)
         return p
 
@@ -999,7 +1000,7 @@ def make_clips(f):
                         events=hand_events(1, 1))
 
     # Lie: the whole figure turns onto its back along the surface, head to the left, eyes
-    # closed, hands folded on the tummy; slow breathing.
+    # closed, arms resting; slow breathing.
     def lie(t):
         p = rest_pose(f)
         b = wave01(t, 4.0)
@@ -1008,8 +1009,9 @@ def make_clips(f):
         p[("Bones/Hips/Torso", "scale")] = [r4(1 + 0.03 * b), 1, 1]
         for side in (1, -1):
             bp = bone_paths(side)
-            p[(bp["arm1"], "rotation")] = r4(-side * 12)
-            p[(bp["arm3"], "rotation")] = r4(-side * 118)
+            # Arms resting along the body, hands apart for the same reason as when seated.
+            p[(bp["arm1"], "rotation")] = r4(side * 2)
+            p[(bp["arm3"], "rotation")] = r4(-side * 12)
             p[(bp["leg1"], "rotation")] = r4(side * 2)
         p[("SpriteMeshes/Blink", "color")] = eyelids(True)
         return p
@@ -1156,7 +1158,7 @@ def character_tree(f, has_back_hair):
         s = SIDE_NAME[side]
         grip = {"name": f"{s}Grip", "position": v3(0, -0.02), "scale": 0.55,
                 "components": [
-                    {"type": "CircleCollider2D", "radius": 0.5, "isTrigger": True},
+                    {"type": "CircleCollider2D", "radius": 0.4, "isTrigger": True},
                     {"type": "PlacingObjectData", "arrayOfPoints": [f"./{bone_paths(side)['grip']}"],
                      "objectForReference_SMI": f"./SpriteMeshes/{s}Arm_2",
                      "arrayOfObjectPlacedSounds": ["Characters/Hold"]}]}

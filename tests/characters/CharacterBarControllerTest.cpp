@@ -15,7 +15,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "support/TempDataFolder.h"
 
 namespace mh::test {
 namespace {
@@ -128,7 +127,6 @@ TEST_F(CharacterBarControllerTest, ClosingSendsTheToysTiedToItBackToTheirPlaces)
 }
 
 TEST_F(CharacterBarControllerTest, ASaveClosesIt) {
-  TempDataFolder data("mh-bar-save");
   load(bar(3, {"Bob"}) + R"(, {"name": "Saver", "components": [{"type": "StateSaverAndLoader"}]})");
   openBar();
   ASSERT_TRUE(StateSaverAndLoader::instance->SaveTheState());

@@ -1,0 +1,62 @@
+// The cast in the kitchen: a character seated at the table with the apple in her hand and
+// another on the floor are where the child left them after leaving the room and coming back.
+#include <gtest/gtest.h>
+
+#include "characters/CharacterBarController.h"
+#include "characters/CharacterFixture.h"
+#include "characters/CharacterManager.h"
+#include "persistence/StateSaverAndLoader.h"
+#include "platform/anim/Animator.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/ObjectPath.h"
+#include "platform/scene/SceneManager.h"
+
+namespace mh::test {
+namespace {
+
+class KitchenCharacters : public CharacterTest {
+ protected:
+  void visit() {
+    loadKitchen();
+    wait(1.6f);  // the curtain, and a saved room put back one second in
+  }
+  // Out of the bar straight up, so the others in it do not step aside, then across.
+  void takeOut(Vec3 from, Vec3 to) {
+    press(from);
+    moveTo({from.x, -1.5f, 0});
+    for (int i = 1; i <= 6; ++i) moveTo(Vec3(from.x, -1.5f, 0) + (to - Vec3(from.x, -1.5f, 0)) * (static_cast<float>(i) / 6.0f));
+    release();
+    settle();
+  }
+};
+
+TEST_F(KitchenCharacters, SeatedHoldingAndStandingTheyComeBackAsLeft) {
+  visit();
+  openBar();
+  // Mum (third point) onto the chair at the table's left end, the apple into her hand, Dad
+  // (fourth point) onto the floor.
+  takeOut({-1.2f, -3.2f, 0}, {2.3f, -0.5f, 0});
+
+  const Vec3 hand = object("Kitchen/ChairLeft/Seat/Mum/Bones/Hips/Torso/LeftArm_1/LeftArm_3/LeftHand/LeftGrip").transform().position();
+  drag(object("Kitchen/Table/Plate/Point1/Apple").transform().position() + Vec3(0, 0.2f, 0), hand + Vec3(0, 0.2f, 0));
+  settle();
+  takeOut({0.2f, -3.2f, 0}, {-1.0f, -2.1f, 0});
+  ASSERT_NE(ObjectPath::resolve(world, "Kitchen/ChairLeft/Seat/Mum/Bones/Hips/Torso/LeftArm_1/LeftArm_3/LeftHand/LeftGrip/Apple"), nullptr);
+  const Vec3 dadAt = object("Dad").transform().position();
+  ASSERT_TRUE(StateSaverAndLoader::instance->SaveTheState());
+
+  visit();
+  CharacterManager& mum = character("Kitchen/ChairLeft/Seat/Mum");
+  EXPECT_EQ(mum.getComponent<Animator>()->currentState(), "Sit") << "seated again, not standing on the chair";
+  EXPECT_NE(ObjectPath::resolve(world, "Kitchen/ChairLeft/Seat/Mum/Bones/Hips/Torso/LeftArm_1/LeftArm_3/LeftHand/LeftGrip/Apple"),
+            nullptr)
+      << "the apple still in her hand";
+  EXPECT_NEAR(glm::distance(object("Dad").transform().position(), dadAt), 0.0f, 1e-3f) << "Dad where he stood";
+  CharacterManager& grandma = character("Characters/CharacterBar/Point1/Grandma");
+  EXPECT_FALSE(grandma.isAllowToDrag) << "the bar is closed again";
+  EXPECT_EQ(grandma.transform().find("SpriteMeshes/Body")->gameObject().getComponent<Renderer>()->sortingLayerName(),
+            "Character_Layer");
+}
+
+}  // namespace
+}  // namespace mh::test
