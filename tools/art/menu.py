@@ -227,23 +227,23 @@ def no_button():
 
 
 def leaving_picture():
-    """The exit question without words: the little house with its door open and a waving hand."""
+    """The exit question without words: the little house with its door open and a big arrow
+    leading out of it."""
     s = Svg(260, 200)
-    s.ellipse(130, 186, 110, 12, "#E8D9BC")
-    s.box(56, 80, 148, 104, 10, "#FFF1D6", hl=False, line=3)
-    s.path(rounded_rect(56, 80, 148, 104, 10), "none", outline("#F2D7B0"), 3)
-    s.shape("M 40 90 L 130 20 L 220 90 Q 224 100 214 100 H 46 Q 36 100 40 90 Z", TOMATO, (80, 40))
-    # The open door with the warm light inside, and the path leading away.
-    s.path(rounded_rect(112, 116, 40, 68, 8), "#FFE7A3")
-    s.shape("M 112 184 V 120 Q 112 114 118 116 L 128 120 V 180 Z", TOMATO, (114, 120), line=2.5)
-    s.path("M 118 184 Q 100 192 70 198 H 120 Q 140 192 146 184 Z", "#EBD3A2")
-    s.path(rounded_rect(70, 112, 30, 28, 5), "#BFE6F8")
-    s.path(rounded_rect(168, 112, 22, 28, 5), "#BFE6F8")
-    # A hand waving goodbye, with motion marks.
-    s.shape(smooth([(214, 128), (206, 98), (212, 92), (220, 110), (220, 84), (228, 82), (230, 106), (236, 86),
-                    (244, 88), (240, 112), (250, 100), (256, 106), (244, 132), (228, 146)]), "#FFCFA8", (212, 96),
-            line_colour=outline("#F0B48A"))
-    s.line("M 196 78 Q 200 70 208 68 M 250 70 Q 258 72 262 80", outline("#F0B48A"), 4)
+    s.ellipse(120, 186, 104, 12, "#E8D9BC")
+    s.box(40, 80, 148, 104, 10, "#FFF1D6", hl=False, line=3)
+    s.path(rounded_rect(40, 80, 148, 104, 10), "none", outline("#F2D7B0"), 3)
+    s.shape("M 24 90 L 114 20 L 204 90 Q 208 100 198 100 H 30 Q 20 100 24 90 Z", TOMATO, (64, 40))
+    # The open door with the warm light inside, its leaf swung in, and windows either side.
+    s.path(rounded_rect(96, 116, 40, 68, 8), "#FFE7A3")
+    s.shape("M 96 184 V 120 Q 96 114 102 116 L 112 120 V 180 Z", TOMATO, (98, 120), line=2.5)
+    s.path(rounded_rect(54, 112, 30, 28, 5), "#BFE6F8")
+    s.path(rounded_rect(152, 112, 24, 28, 5), "#BFE6F8")
+    # The way out: an arrow from the doorway off to the right.
+    arrow = "M 124 150 H 206 M 184 126 L 210 150 L 184 174"
+    s.path(arrow, "none", outline(TANGERINE), 26)
+    s.path(arrow, "none", TANGERINE, 17)
+    s.path("M 130 146 H 196", "none", highlight(TANGERINE), 4)
     return s
 
 
