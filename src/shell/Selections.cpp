@@ -54,7 +54,8 @@ void Selections::SelectionBtn(int num) {
   lockTheButtons();
   isOk = true;
   if (Fill) Fill->setActive(true);
-  if (GameObject* bar = world().find("bar")) bar_ = bar->getComponent<SpriteRenderer>()->ref<SpriteRenderer>();
+  if (GameObject* bar = world().find("bar"))
+    if (SpriteRenderer* drawn = bar->getComponent<SpriteRenderer>()) bar_ = drawn->ref<SpriteRenderer>();
   if (!bar_) notes_.info("The selection has no bar to fill; the room comes at once");
 }
 
@@ -68,6 +69,7 @@ void Selections::update() {
   const bool back = world().input().key(Key::Escape);
   if (!back) pressFromBefore_ = false;
   if (back && !pressFromBefore_ && LevelBackStop) {
+    // The way back wins over a bar that fills in the same frame.
     world().scenes().loadScene(std::string(MainMenu::kSceneName));
     return;
   }

@@ -114,7 +114,22 @@ def chick():
 
 # ---------------------------------------------------------------- fader
 def fader():
-    return Svg(32, 32).raw('<rect x="0" y="0" width="32" height="32" fill="#FFF4DC"/>')
+    """The cover a scene fades in from (and the loading screen fades out to): cream wallpaper with
+    soft little flowers, so even the first frame of a scene is a picture, not a flat colour."""
+    W, H = 1360, 768
+    b = [f'<rect x="0" y="0" width="{W}" height="{H}" fill="#FFF4DC"/>']
+    colours = ("#FCEAC4", "#FBE0D2", "#F2E6EE", "#EAF0D8")
+    for row in range(8):
+        for col in range(13):
+            x = col * 112 + (56 if row % 2 else 0) + 20
+            y = row * 104 + 40
+            c = colours[(row + col) % len(colours)]
+            for k in range(5):
+                a = k * 2 * math.pi / 5 - math.pi / 2
+                b.append(f'<circle cx="{x + 9 * math.cos(a):.1f}" cy="{y + 9 * math.sin(a):.1f}" r="7" fill="{c}"/>')
+            b.append(f'<circle cx="{x}" cy="{y}" r="5" fill="#FCEBC4"/>')
+            b.append(f'<circle cx="{x + 56}" cy="{y + 52}" r="3.5" fill="#F6E6C8"/>')
+    return Svg(W, H).raw('\n'.join(b))
 
 # ---------------------------------------------------------------- curtain halves 720 x 768
 def curtain(right):
