@@ -24,8 +24,10 @@ target_link_options(mh_options INTERFACE -fexceptions
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_web_sdl_functions}")
 if(MH_WEB_THREADS)
   target_compile_options(mh_options INTERFACE -pthread)
-  # Threads come from a pool made at start-up, so starting one never waits on the browser.
-  target_link_options(mh_options INTERFACE -pthread -sPTHREAD_POOL_SIZE=6)
+  # Threads come from a pool made at start-up, so starting one never waits on the browser (which
+  # could not answer while the starting thread blocks it): the game's own (scene reads, the ads
+  # SDK, art) and the tests' writers fit in it.
+  target_link_options(mh_options INTERFACE -pthread -sPTHREAD_POOL_SIZE=12)
 endif()
 
 # A program for node: the host's files as they are (scripts, dumps, test data), no page.
@@ -33,13 +35,29 @@ function(mh_node_program target)
   target_link_options(${target} PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node)
 endfunction()
 
+# The page: web/index.html and web/loader.js with the game's files, the single-threaded build at
+# the top and the threaded one in threads/ (the loader picks). The threaded preset writes into
+# the web preset's page, so build/web/page holds both once both are built.
+set(MH_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Folder of the page the build fills")
+
 # The page's program: assets packed beside it, the data folder kept in the browser's IndexedDB.
 function(mh_web_page target)
   set(environment web)
+  set(subdir "")
+  set(files $<TARGET_FILE_DIR:${target}>/${target}.js $<TARGET_FILE_DIR:${target}>/${target}.wasm
+            $<TARGET_FILE_DIR:${target}>/${target}.data)
   if(MH_WEB_THREADS)
     set(environment web,worker)
+    set(subdir "/threads")
+    list(APPEND files $<TARGET_FILE_DIR:${target}>/${target}.worker.js)
   endif()
   target_link_options(${target} PRIVATE -sENVIRONMENT=${environment} -lidbfs.js
-    "--preload-file=${MH_ASSETS_DIR}@/assets" --use-preload-cache
-    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"ENV\"]")
+    "--preload-file=${MH_ASSETS_DIR}@/assets" -sEXPORTED_RUNTIME_METHODS=ccall)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${MH_WEB_PAGE_DIR}${subdir}"
+    COMMAND ${CMAKE_COMMAND} -E copy ${files} "${MH_WEB_PAGE_DIR}${subdir}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/web/index.html" "${PROJECT_SOURCE_DIR}/web/loader.js"
+            "${MH_WEB_PAGE_DIR}"
+    COMMENT "The page in ${MH_WEB_PAGE_DIR}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/index.html;${PROJECT_SOURCE_DIR}/web/loader.js")
 endfunction()

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 class KitchenReturnScript : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!test::kChildProcesses) GTEST_SKIP() << "runs the game as a child process";
     dir = test::processTempPath("mh-kitchen-return");
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -20,6 +20,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 #include "platform/storage/Storage.h"
+#include "support/RunProgram.h"
 #include "support/TempDataFolder.h"
 #include "support/TestScene.h"
 
@@ -66,6 +67,7 @@ std::vector<fs::path> temporaries(const fs::path& folder, const fs::path& saveFi
 }
 
 TEST(SaveKill, AKilledSaveLeavesTheOldRecordOrTheNewAndNoTemporariesPileUp) {
+  if (!test::kChildProcesses) GTEST_SKIP() << "kills a child process mid-save";
   ComponentRegistry::global().resetClassWideState();
   prepareTestRuntime();
   TempDataFolder data("mh-save-kill");

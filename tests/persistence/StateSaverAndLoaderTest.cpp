@@ -372,7 +372,10 @@ TEST_F(Saver, ASaveThatCannotBeWrittenIsLoggedAndLeavesTheLastSaveWhole) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   const rlimit full{16, limit.rlim_max};
-  setrlimit(RLIMIT_FSIZE, &full);
+  // The web build's C library keeps no file-size limit, so there the disk cannot be made full.
+  rlimit taken{};
+  if (setrlimit(RLIMIT_FSIZE, &full) != 0 || getrlimit(RLIMIT_FSIZE, &taken) != 0 || taken.rlim_cur != full.rlim_cur)
+    GTEST_SKIP() << "cannot limit the size of files here";
   const bool savedOnFullDisk = saver().SaveTheState();
   setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_FALSE(savedOnFullDisk);

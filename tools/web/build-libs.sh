@@ -129,6 +129,10 @@ fetch_source() {
   return 1
 }
 
+# One run at a time reads the lists and fetches sources (the threaded and the single-threaded
+# prefixes may be built side by side); the builds themselves go to folders of their own.
+exec 9> "$cache/.fetch.lock"
+flock 9
 refresh_lists
 declare -A version
 key_text="emcc $(emcc --version | head -1)"$'\n'"threads $threads"$'\n'"script $(sha256sum "$0" | cut -c1-16)"
@@ -141,6 +145,7 @@ for p in "${header_packages[@]}"; do
   key_text+=$'\n'"$p $v"
 done
 key=$(printf '%s\n' "$key_text" | sha256sum | cut -c1-12)
+flock -u 9
 variant=$([ "$threads" = 1 ] && echo threads || echo single)
 prefix="$cache/prefix-$variant-$key"
 

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <string>
+
+#include "app/StateDump.h"
 #include "app/WindowLoop.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -52,14 +55,31 @@ std::unique_ptr<WebDriver>& theDriver() {
   return driver;
 }
 
+// How long each of the latest frames took to run, for the page's tests and figures.
+EM_JS(void, recordFrameCost, (double milliseconds), {
+  var costs = Module.mhFrameCosts || (Module.mhFrameCosts = []);
+  costs.push(milliseconds);
+  if (costs.length > 600) costs.shift();
+});
+
 void onAnimationFrame() {
-  if (theDriver()->frame()) return;
+  const double start = emscripten_get_now();
+  const bool going = theDriver()->frame();
+  recordFrameCost(emscripten_get_now() - start);
+  if (going) return;
   emscripten_cancel_main_loop();
   releaseBackButton();
   theDriver().reset();
 }
 
 }  // namespace
+
+// The state dump of the running game, read by the page's tests (the same JSON as --dump writes).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* meadowHouseStateDump() {
+  static std::string text;
+  text = theDriver() ? stateDumpText(theDriver()->world()) : std::string();
+  return text.c_str();
+}
 
 WebDriver::WebDriver(std::unique_ptr<World> world, std::unique_ptr<Window> window, std::function<bool(World&)> start)
     : world_(std::move(world)), window_(std::move(window)), start_(std::move(start)) {

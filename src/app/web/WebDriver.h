@@ -22,6 +22,7 @@ class WebDriver {
 
   // One animation frame; false once the game has stopped (it quit, or its first scene failed).
   bool frame();
+  World& world() { return *world_; }
 
  private:
   // The back presses the page saw since the last frame, as Escape down now and up a frame later.

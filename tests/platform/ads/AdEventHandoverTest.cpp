@@ -15,6 +15,7 @@
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/MobileAds.h"
 #include "platform/ads/RewardedAd.h"
+#include "platform/core/Threads.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
 #include "support/TestScene.h"
@@ -69,6 +70,8 @@ class AdListener : public Component {
 class AdEventHandoverTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every case raises the SDK's events from threads of its own.
+    if (!kThreadsAvailable) GTEST_SKIP() << "this build has no threads";
     test::prepareTestRuntime();
     auto backend = std::make_unique<HandRaisedBackend>();
     backend_ = backend.get();
