@@ -6,7 +6,7 @@
 #   tools/web/ci.sh NATIVE_GAME     (the native meadowhouse built by the ci preset)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-native=${1:?usage: tools/web/ci.sh NATIVE_GAME}
+native=$(realpath "${1:?usage: tools/web/ci.sh NATIVE_GAME}")
 jobs=$(nproc)
 export NODE_PATH=/usr/share/nodejs
 started=$SECONDS
@@ -39,7 +39,7 @@ stamp "tests under node done"
 # The same script must leave the same kitchen under node as on the desktop, byte for byte.
 flow=$(mktemp -d)
 mkdir -p "$flow/native" "$flow/node"
-(cd "$flow/native" && "$OLDPWD/$native" --headless --script "$OLDPWD/tools/kitchen_flow.txt" --dump dump.json --data-dir data)
+(cd "$flow/native" && "$native" --headless --script "$OLDPWD/tools/kitchen_flow.txt" --dump dump.json --data-dir data)
 (cd "$flow/node" && node --no-experimental-fetch "$OLDPWD/build/web/src/meadowhouse-node.js" --headless \
   --script "$OLDPWD/tools/kitchen_flow.txt" --dump dump.json --data-dir data)
 if cmp -s "$flow/native/dump.json" "$flow/node/dump.json"; then
