@@ -16,6 +16,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import animals  # noqa: E402
+import ballgame  # noqa: E402
 import bedroomgame  # noqa: E402
 import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
@@ -33,7 +34,7 @@ import stable  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
 MODULES = [mainmenu, menu, selection, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen,
-           minigame, bedroomgame, officegame]
+           minigame, bedroomgame, officegame, ballgame]
 
 
 def main():

@@ -13,12 +13,13 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 
+import ballgame  # noqa: E402
 import bedroomgame  # noqa: E402
 import builder  # noqa: E402
 import minigame  # noqa: E402
 import officegame  # noqa: E402
 
-LAYOUTS = [bedroomgame, officegame]
+LAYOUTS = [bedroomgame, officegame, ballgame]
 TEMPLATES = {"MiniGame/IntroTitle": minigame.intro_title, "MiniGame/Celebration": minigame.celebration}
 
 

@@ -10,6 +10,7 @@ Regenerate everything after changing a recipe:
 
     python3 tools/make_sounds.py            # writes assets/sounds/... and tests/data/audio/...
     python3 tools/make_sounds.py --out DIR  # writes the game's sounds under DIR instead
+    python3 tools/make_sounds.py PlayGround/ # only the sounds whose names start so
 
 Only the Python standard library is used, plus vorbis-tools' oggenc for the music, and the
 output is deterministic (seeded noise, a fixed Ogg stream serial), so running the script twice
@@ -920,6 +921,300 @@ def not_yet():
     a = tone(0.16, lambda t: 523.25, wave_fn=triangle, attack=0.01, decay_rate=10)
     b = tone(0.24, lambda t: 392.0, wave_fn=triangle, attack=0.01, decay_rate=9)
     return normalise(mix(a, b, offsets=[0, seconds(0.15)]), 0.22)
+# --- the gaming room and its ball game -------------------------------------------------------------
+# The toys' sounds ("BtnsS" the plane's propeller, "Click" the rod toys, "Hitter" the boxing bag and
+# the computer), each thing's own sound, the room's tune, the speaker's song and the ball game's.
+
+def put_into(out, beat):
+    """A writer of notes into a circular buffer: what rings past the end carries into the start."""
+    n = len(out)
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, x in enumerate(samples):
+            out[(start + i) % n] += gain * x
+    return put
+
+
+def propeller_buzz():
+    # A toy plane's propeller: a soft "brrrm" that flutters fast, rises and winds down.
+    n = seconds(0.75)
+    body = tone(0.75, lambda t: 150 + 120 * math.sin(math.pi * t / 0.75), wave_fn=triangle, attack=0.04,
+                decay_rate=2.5, partials=((1, 1.0), (2, 0.3)))
+    flutter = [0.55 + 0.45 * sine(i / RATE * 34) for i in range(n)]
+    air = noise_burst(0.75, 1400, 3.0, 61, attack=0.05, peak=1.0)
+    return normalise([body[i] * flutter[i] + 0.25 * air[i] * flutter[i] for i in range(n)], 0.26)
+
+
+def rod_click():
+    # A rod toy tipped over its spring: a plastic click, then a springy wobble.
+    click = noise_burst(0.03, 4000, 80, 62, peak=1.0)
+    return normalise(mix([0.5 * x for x in click], boing(1.0, up=0.7)), 0.26)
+
+
+def hitter():
+    # A soft punch on something padded: a low "whump" with a puff of air.
+    body = tone(0.26, lambda t: 140 - 220 * t, attack=0.003, decay_rate=16, partials=((1, 1.0), (2, 0.2)))
+    puff = noise_burst(0.1, 900, 34, 63, peak=1.0)
+    return normalise(mix(body, [0.4 * x for x in puff]), 0.32)
+
+
+def bleeps(freqs, gap=0.085, length=0.08):
+    rung = [tone(length, lambda t, f=f: f, wave_fn=triangle, attack=0.003, decay_rate=20) for f in freqs]
+    return normalise(mix(*rung, offsets=[seconds(gap * i) for i in range(len(freqs))]), 0.22)
+
+
+def robot_beep():
+    # "Beep-boop": two round tones with a tiny wobble, the second lower.
+    beep = tone(0.14, lambda t: 880 * (1 + 0.01 * math.sin(2 * math.pi * 30 * t)), attack=0.005, decay_rate=8)
+    boop = tone(0.2, lambda t: 587 * (1 + 0.01 * math.sin(2 * math.pi * 30 * t)), attack=0.005, decay_rate=8)
+    return normalise(mix(beep, boop, offsets=[0, seconds(0.16)]), 0.24)
+
+
+def whoosh(length=0.45, seed=64, rise=1.0):
+    # Air rushing past, swelling and fading, with a faint rising whistle.
+    n = seconds(length)
+    air = noise(length, seed, 1600)
+    swell = [math.sin(math.pi * i / n) ** 2 for i in range(n)]
+    whistle = tone(length, lambda t: 500 + rise * 900 * t / length, attack=0.05, decay_rate=3)
+    return normalise([air[i] * swell[i] * 4 + 0.12 * whistle[i] for i in range(n)], 0.24)
+
+
+def plastic_clack():
+    clicks = [noise_burst(0.035, 4200, 70, 65 + k, peak=1.0) for k in range(3)]
+    pitches = [tone(0.05, lambda t, f=f: f, attack=0.001, decay_rate=60) for f in (1300, 1100, 1500)]
+    return normalise(mix(*clicks, *pitches, offsets=[seconds(x) for x in (0, 0.06, 0.11, 0, 0.06, 0.11)]), 0.24)
+
+
+def vroom():
+    # A toy car pushed along: an engine hum that revs up and away.
+    n = seconds(0.7)
+    hum = tone(0.7, glide([(0, 110), (0.35, 220), (0.7, 170)]), wave_fn=triangle, attack=0.03, decay_rate=2.5,
+               partials=((1, 1.0), (2, 0.4), (3, 0.15)))
+    rumble = [0.7 + 0.3 * sine(i / RATE * 22) for i in range(n)]
+    return normalise([hum[i] * rumble[i] for i in range(n)], 0.26)
+
+
+def drum_boom():
+    # A toy drum: a round tom with a soft skin slap on top.
+    tom = tone(0.4, lambda t: 150 * (1 - 0.35 * min(t / 0.15, 1)), attack=0.002, decay_rate=10,
+               partials=((1, 1.0), (1.6, 0.2)))
+    slap = noise_burst(0.05, 2500, 60, 66, peak=1.0)
+    return normalise(mix(tom, [0.3 * x for x in slap]), 0.32)
+
+
+def dino_rawr():
+    # A toy dinosaur's friendly "rawr": a low growly voice that rises and falls.
+    v = voice(0.55, glide([(0, 150), (0.2, 230), (0.55, 140)]), lambda t: [(700, 160, 1.0), (1200, 220, 0.6)],
+              vibrato=(0.05, 18), attack=0.04, decay_rate=3, breath=0.08, seed=67)
+    return normalise(v, 0.26)
+
+
+def whirr():
+    # A spinning top: a hum that wobbles quicker and quicker as it spins.
+    return normalise(tone(0.8, lambda t: 520 + 40 * math.sin(2 * math.pi * (6 + 14 * t) * t), attack=0.02,
+                          decay_rate=3, partials=((1, 1.0), (2, 0.15))), 0.2)
+
+
+def block_tok(freq):
+    return normalise(mix(knock(freq, 0.1, 38), knock(freq * 1.25, 0.1, 40), offsets=[0, seconds(0.07)]), 0.28)
+
+
+def chest_open():
+    # A toy chest's lid lifted: a wooden creak going up, then a soft bump as it leans back.
+    creak = tone(0.4, lambda t: 190 + 120 * t + 10 * math.sin(2 * math.pi * 11 * t), wave_fn=triangle,
+                 attack=0.04, decay_rate=3.5, partials=((1, 1.0), (2, 0.3)))
+    return normalise(mix(creak, knock(260, 0.12, 30), offsets=[0, seconds(0.34)]), 0.24)
+
+
+def chest_close():
+    return normalise(mix(knock(170, 0.18, 24), [0.3 * x for x in noise_burst(0.08, 800, 40, 68, peak=1.0)]), 0.3)
+
+
+def lava_bloop():
+    # A lava lamp changing colour: two slow round bubbles.
+    return normalise(mix(bloop(330.0), bloop(440.0), offsets=[0, seconds(0.14)]), 0.26)
+
+
+def disco_on():
+    # The disco ball lights up: a sweep of sparkly bells going up.
+    return normalise(mix(glitter(69, 10, 0.5), bells([1046.5, 1318.5, 1568.0, 2093.0], 0.06, peak=1.0)), 0.22)
+
+
+def net_rustle():
+    return normalise(mix(rustle(0.35, 3000, 30, 70, peak=1.0), knock(300, 0.1, 40), offsets=[0, seconds(0.2)]), 0.24)
+
+
+def ball_bounce(up=1.0):
+    return boing(0.26, up=up)
+
+
+# The room's tune: a cheerful game-console melody on soft triangle "chips" over a bouncy bass and
+# light claps, 36 bars of four-four at 124 beats a minute (about 70 s).
+ROOM_TUNE = [
+    ("C", [("G4", .5), ("C5", .5), ("E5", .5), ("G5", .5), ("E5", 1), ("C5", 1)]),
+    ("Am", [("A4", .5), ("C5", .5), ("E5", 1), ("D5", .5), ("C5", .5), ("A4", 1)]),
+    ("F", [("F4", .5), ("A4", .5), ("C5", .5), ("F5", .5), ("E5", 1), ("D5", 1)]),
+    ("G", [("D5", 1), ("B4", .5), ("D5", .5), ("G5", 2)]),
+    ("C", [("E5", .5), ("G5", .5), ("E5", .5), ("C5", .5), ("D5", .5), ("E5", .5), ("C5", 1)]),
+    ("F", [("A4", 1), ("C5", .5), ("A4", .5), ("F5", 1), ("E5", 1)]),
+    ("G", [("D5", .5), ("E5", .5), ("D5", .5), ("B4", .5), ("G4", 1), ("B4", 1)]),
+    ("C", [("C5", 2), (None, 1), ("G4", 1)]),
+    ("F", [("A4", .5), ("F5", .5), ("E5", .5), ("C5", .5), ("D5", 2)]),
+]
+ROOM_NOTES = {"F4": 349.23, "G4": 392.0, "A4": 440.0, "B4": 493.88, "C5": 523.25, "D5": 587.33, "E5": 659.25,
+              "F5": 698.46, "G5": 783.99}
+ROOM_ROOTS = {"C": 65.41, "Am": 55.0, "F": 87.31, "G": 98.0}
+
+
+def chip(f, length, decay=6.0):
+    # A soft game-console tone: a triangle with a gentle octave, never a harsh square.
+    return tone(length, lambda t: f, wave_fn=triangle, attack=0.004, decay_rate=decay, partials=((1, 1.0), (2, 0.18)))
+
+
+def clap(seed):
+    return noise_burst(0.07, 3200, 45, seed, peak=1.0)
+
+
+def playground_music():
+    beat = 60 / 124
+    out = [0.0] * seconds(len(ROOM_TUNE) * 4 * 4 * beat)
+    put = put_into(out, beat)
+    rng = random.Random(71)
+    for rep in range(4):
+        for k, (chord, melody) in enumerate(ROOM_TUNE):
+            at = (rep * len(ROOM_TUNE) + k) * 4
+            root = ROOM_ROOTS[chord]
+            for b, f in ((0, root * 2), (0.5, root * 4), (1, root * 3), (1.5, root * 4), (2, root * 2), (2.5, root * 4),
+                         (3, root * 3), (3.5, root * 4)):
+                put(at + b, chip(f, beat * 0.45, decay=9), 0.3 if b % 1 == 0 else 0.16)
+            for b in (1, 3):
+                put(at + b, clap(rng.randrange(1000)), 0.05)
+            t = 0.0
+            for name, length in melody:
+                if name:
+                    f = ROOM_NOTES[name] * (2 if rep == 1 else 1)
+                    put(at + t, chip(f, beat * length + 0.3, decay=3.5), 0.42 if rep != 1 else 0.26)
+                    if rep == 3:
+                        put(at + t + 0.5, chip(f, beat * length * 0.6, decay=5), 0.12)
+                t += length
+    return normalise(out, 0.28)
+
+
+# The speaker's song: a funky dance groove that plays once (about 25 s): a walking bass, claps,
+# a "bell" riff and a shaker, louder than the room's tune because it is the speaker's turn.
+SPEAKER_RIFF = [("C5", 0), ("E5", .5), ("G5", 1), ("E5", 1.5), ("A5", 2), ("G5", 2.75), ("E5", 3.25)]
+SPEAKER_NOTES = {"C5": 523.25, "E5": 659.25, "G5": 783.99, "A5": 880.0, "D5": 587.33, "F5": 698.46}
+SPEAKER_BASS = [65.41, 65.41, 87.31, 98.0]
+
+
+def speaker_music():
+    beat = 60 / 118
+    bars = 12
+    out = [0.0] * seconds(bars * 4 * beat + 2.0)
+    n = len(out)
+    rng = random.Random(72)
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, x in enumerate(samples):
+            if start + i < n:
+                out[start + i] += gain * x
+
+    for bar in range(bars):
+        at = bar * 4
+        root = SPEAKER_BASS[bar % 4]
+        for b, mul in ((0, 1), (0.75, 2), (1.5, 1.5), (2, 1), (2.75, 2), (3.5, 1.5)):
+            put(at + b, chip(root * 2 * mul, beat * 0.5, decay=8), 0.36)
+        for b in (1, 3):
+            put(at + b, clap(rng.randrange(1000)), 0.1)
+        for b in range(8):
+            put(at + b * 0.5, noise_burst(0.04, 6000, 80, rng.randrange(1000), peak=1.0), 0.03)
+        if bar >= 2:
+            lift = 2 if bar >= 8 else 1
+            for name, b in SPEAKER_RIFF:
+                put(at + b, bells([SPEAKER_NOTES[name] * (lift if b < 2 else 1)], 0, length=0.5, decay=7, peak=1.0),
+                    0.3)
+    # The last chord rings out and fades to silence.
+    end = bars * 4
+    for f in (261.63, 329.63, 392.0, 523.25):
+        put(end, chip(f, 1.8, decay=2.2), 0.22)
+    return normalise(out, 0.3)
+
+
+# The ball game's tune: a bright bouncy march with a cheering whistle, 32 bars at 126 beats a
+# minute (about 61 s).
+BALL_TUNE = [
+    ("C", [("E5", 1), ("G5", .5), ("E5", .5), ("C5", 1), ("G4", 1)]),
+    ("F", [("A4", 1), ("C5", .5), ("F5", .5), ("E5", 1), ("C5", 1)]),
+    ("G", [("D5", 1), ("G5", .5), ("F5", .5), ("E5", .5), ("D5", .5), ("B4", 1)]),
+    ("C", [("C5", 1), ("E5", 1), ("G5", 2)]),
+    ("F", [("F5", 1), ("E5", .5), ("D5", .5), ("C5", 1), ("A4", 1)]),
+    ("C", [("G4", 1), ("C5", .5), ("E5", .5), ("G5", 1), ("E5", 1)]),
+    ("G", [("D5", .5), ("E5", .5), ("F5", .5), ("D5", .5), ("B4", 1), ("G4", 1)]),
+    ("C", [("C5", 3), (None, 1)]),
+]
+
+
+def ball_game_music():
+    beat = 60 / 126
+    out = [0.0] * seconds(len(BALL_TUNE) * 4 * 4 * beat)
+    put = put_into(out, beat)
+    rng = random.Random(73)
+    notes = {**ROOM_NOTES, **SPEAKER_NOTES}
+    pluck = lambda f, length: tone(length, lambda t: f, wave_fn=triangle, attack=0.004, decay_rate=4.5,
+                                   partials=((1, 1.0), (2, 0.3), (3, 0.1)))
+    whistle = lambda f, length: tone(length, lambda t: f * (1 + 0.006 * math.sin(2 * math.pi * 5.5 * t)),
+                                     attack=0.05, decay_rate=1.4)
+    for rep in range(4):
+        for k, (chord, melody) in enumerate(BALL_TUNE):
+            at = (rep * len(BALL_TUNE) + k) * 4
+            root = ROOM_ROOTS[chord]
+            for b in (0, 1, 2, 3):
+                put(at + b, chip(root * (2 if b % 2 == 0 else 3), beat * 0.8, decay=6), 0.36)
+            for b in (1, 3):
+                put(at + b, clap(rng.randrange(1000)), 0.07)
+            t = 0.0
+            for name, length in melody:
+                if name:
+                    put(at + t, pluck(notes[name], beat * length + 0.5), 0.5)
+                    if rep % 2 == 1:
+                        put(at + t, whistle(notes[name] * 2, beat * length * 0.9), 0.12)
+                t += length
+    return normalise(out, 0.28)
+
+
+GAMING_ROOM_SOUNDS = {
+    "PlayGround/PropellerBuzz.wav": propeller_buzz,
+    "PlayGround/RodClick.wav": rod_click,
+    "PlayGround/Hitter.wav": hitter,
+    "PlayGround/PadBeep.wav": lambda: bleeps([1318.5, 1760.0]),
+    "PlayGround/Headphones.wav": lambda: bells([659.25, 987.77, 1318.5], 0.05, length=0.5, decay=8, peak=0.22),
+    "PlayGround/RobotBeep.wav": robot_beep,
+    "PlayGround/RocketWhoosh.wav": lambda: whoosh(0.5, 64, rise=1.4),
+    "PlayGround/TrophyDing.wav": lambda: ting(1568.0, length=0.8, peak=0.22),
+    "PlayGround/CubeClack.wav": plastic_clack,
+    "PlayGround/Vroom.wav": vroom,
+    "PlayGround/DrumBoom.wav": drum_boom,
+    "PlayGround/FootballBoing.wav": lambda: boing(0.28, up=0.8),
+    "PlayGround/DinoRawr.wav": dino_rawr,
+    "PlayGround/TopWhirr.wav": whirr,
+    "PlayGround/Xylophone.wav": lambda: marimba([523.25, 659.25, 783.99, 1046.5], 0.08, peak=0.26),
+    "PlayGround/BlockTok.wav": lambda: block_tok(420),
+    "PlayGround/BouncyBall.wav": lambda: ball_bounce(1.3),
+    "PlayGround/ChestOpen.wav": chest_open,
+    "PlayGround/ChestClose.wav": chest_close,
+    "PlayGround/LavaBloop.wav": lava_bloop,
+    "PlayGround/DiscoOn.wav": disco_on,
+    "PlayGround/NetRustle.wav": net_rustle,
+    "GamingRoomMiniGame/Throw.wav": lambda: whoosh(0.4, 74, rise=0.8),
+}
+
+GAMING_ROOM_MUSIC = {
+    "PlayGround/Music.ogg": playground_music,
+    "PlayGround/SpeakerMusic.ogg": speaker_music,
+    "GamingRoomMiniGame/Music.ogg": ball_game_music,
+}
 
 
 def write_ogg(path, samples):
@@ -1132,11 +1427,18 @@ def main():
                         help="folder for the test fixtures (default: tests/data/audio)")
     parser.add_argument("--demo", type=Path, default=REPO / "tests" / "data" / "demo",
                         help="folder of the demo scenes' assets (default: tests/data/demo)")
+    parser.add_argument("only", nargs="*", help="write only the game's sounds whose names start with these "
+                        "(\"PlayGround/\"), not the fixtures")
     args = parser.parse_args()
-    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS}.items():
-        write_wav(args.out / name, make())
-    for name, make in {**MUSIC, **MINIGAME_MUSIC}.items():
-        write_ogg(args.out / name, make())
+    wanted = lambda name: not args.only or any(name.startswith(prefix) for prefix in args.only)
+    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS, **GAMING_ROOM_SOUNDS}.items():
+        if wanted(name):
+            write_wav(args.out / name, make())
+    for name, make in {**MUSIC, **MINIGAME_MUSIC, **GAMING_ROOM_MUSIC}.items():
+        if wanted(name):
+            write_ogg(args.out / name, make())
+    if args.only:
+        return
     for name, make in TEST_SOUNDS.items():
         write_wav(args.tests / name, make())
     for name, make in DEMO_SOUNDS.items():

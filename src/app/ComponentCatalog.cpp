@@ -5,6 +5,7 @@
 #include "core/CoreComponents.h"
 #include "decorations/DecorationComponents.h"
 #include "minigames/bedroom_office/BedroomOfficeComponents.h"
+#include "minigames/gaming_room/GamingRoomComponents.h"
 #include "objects/ObjectComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "platform/PlatformComponents.h"
@@ -22,6 +23,7 @@ void registerAllComponents() {
   registerShellComponents();
   registerAdsComponents();
   registerBedroomOfficeComponents();
+  registerGamingRoomComponents();
 }
 
 }  // namespace mh::app

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the gaming room's toys and its ball game.
+namespace mh {
+
+void registerGamingRoomComponents();
+
+}  // namespace mh
