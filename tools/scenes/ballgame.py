@@ -19,10 +19,14 @@ def _art():
     """The game's drawings (tools/art/ballgame.py), which hold the places the scene relies on; the
     module has this one's name, so it is loaded from its file."""
     folder = Path(__file__).resolve().parents[1] / "art"
-    sys.path.insert(0, str(folder))
-    spec = importlib.util.spec_from_file_location("ballgame_art", folder / "ballgame.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    # Only while it loads: the art folder holds modules with the names of other layouts too.
+    sys.path.append(str(folder))
+    try:
+        spec = importlib.util.spec_from_file_location("ballgame_art", folder / "ballgame.py")
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+    finally:
+        sys.path.remove(str(folder))
     return module
 
 
