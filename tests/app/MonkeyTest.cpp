@@ -58,6 +58,21 @@ TEST_F(MonkeyTest, AChildWhoLeavesTheGameFindsItOpenAgainAndPlaysOn) {
   EXPECT_EQ(report.breaks, std::vector<std::string>{});
 }
 
+// The way in under a child's hands: from the menu and from the selection the monkey reaches the
+// rooms, the farm and back, leaves the game and comes again, and no screen it meets breaks a rule.
+TEST_F(MonkeyTest, TheWayInKeepsTheRoomsWholeWhereverTheMonkeyGoes) {
+  TempDataFolder noSaves("mh-monkey-way-in");
+  world.scenes().setReadInBackground(false);
+  for (const char* start : {"MainMenu", "Selection"}) {
+    SCOPED_TRACE(start);
+    ASSERT_EQ(world.scenes().loadNow(start), std::vector<std::string>{});
+    const app::MonkeyReport report = play(7, 2000);
+    EXPECT_EQ(report.events, 2000);
+    EXPECT_EQ(report.breaks, std::vector<std::string>{});
+    EXPECT_GE(report.scenes.size(), 3u) << report.summary();
+  }
+}
+
 TEST_F(MonkeyTest, TheSameSeedPlaysTheSameGame) {
   // Each run in a world of its own, from a clean slate and without the saves of the run before,
   // as two runs of the game on a new device would be.
