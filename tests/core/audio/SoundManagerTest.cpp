@@ -125,5 +125,31 @@ TEST_F(Music, AKeptMusicObjectBeingDestroyedHandsItsPlaceToTheNextOne) {
   EXPECT_TRUE(second->getComponent<AudioSource>()->isPlaying());
 }
 
+// Each room has a tune of its own: the kept music object plays the tune of the scene it enters,
+// and a scene with the tune already playing carries on without a restart.
+TEST_F(Music, TheKeptMusicPlaysEachScenesOwnTuneAndCarriesOnThroughTheSameOne) {
+  const char* kFarmTune = R"({"objects": [{"name": "Music", "components": [
+      {"type": "AudioSource", "clip": "Farm/Music", "loop": true, "volume": 0.5}, {"type": "BgSoundController"}]}]})";
+  go(kWithMusic, "Menu");
+  BgSoundController* kept = BgSoundController::Instance();
+  ASSERT_NE(kept, nullptr);
+  AudioSource& source = *kept->getComponent<AudioSource>();
+  for (int i = 0; i < 30; ++i) world.frame(kFrame);
+  go(kFarmTune, "Farm");
+  ASSERT_EQ(musicObjects().size(), 1u);
+  EXPECT_EQ(BgSoundController::Instance(), kept);
+  EXPECT_EQ(source.clip->path(), "Farm/Music");
+  EXPECT_FLOAT_EQ(source.volume, 0.5f);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_LT(source.time(), 0.1f) << "a new tune starts from its beginning";
+  for (int i = 0; i < 30; ++i) world.frame(kFrame);
+  const float into = source.time();
+  go(kWithoutMusic, "Hall");
+  go(kFarmTune, "Farm");
+  EXPECT_EQ(source.clip->path(), "Farm/Music");
+  EXPECT_GE(source.time(), into) << "the same tune carries on";
+  EXPECT_EQ(world.service<AudioSystem>().voiceCount(), 1u) << "one tune at a time";
+}
+
 }  // namespace
 }  // namespace mh::test
