@@ -17,7 +17,10 @@
   var build = threaded ? "threads/meadowhouse.js" : "meadowhouse.js";
   state.threads = threaded;
 
+  // "?scene=KitchenScene" opens that scene first (the game refuses names that are not scenes).
+  var scene = new URLSearchParams(location.search).get("scene");
   window.Module = {
+    arguments: scene ? ["--scene", scene] : [],
     canvas: canvas,
     locateFile: function (path) { return (threaded ? "threads/" : "") + path; },
     print: function (text) { console.log(text); },

@@ -66,9 +66,11 @@ function launch() {
   return chromium.launch({ executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium", headless: true, args });
 }
 
+// Opens the page (or, with no address, reloads it) and waits for the game's first frame.
 async function openGame(page, url) {
   const started = Date.now();
-  await page.goto(url);
+  if (url) await page.goto(url);
+  else await page.reload();
   await page.waitForFunction(() => window.meadowHouse && (window.meadowHouse.firstFrameMs !== null ||
     window.meadowHouse.stopped !== null || window.meadowHouse.errors.length > 0), null, { timeout: 90_000 });
   const state = await page.evaluate(() => ({ ...window.meadowHouse }));
@@ -121,7 +123,7 @@ async function play(browser, isolated) {
     if (r.status() >= 400) problems.push(`${r.status()} ${r.url()}`);
   });
   try {
-    const opened = await openGame(page, server.url);
+    const opened = await openGame(page, `${server.url}?scene=KitchenScene`);
     check(`${label}: the first frame is drawn`, opened.firstFrameMs !== null,
       opened.errors.join("; ") || (opened.stopped !== null ? `stopped with ${opened.stopped}` : ""));
     if (opened.firstFrameMs === null) return;
@@ -142,7 +144,7 @@ async function play(browser, isolated) {
     console.log(`     kitchen frame time: median ${f.medianMs.toFixed(2)} ms, 95th percentile ${f.p95Ms.toFixed(2)} ms over ${f.frames} frames`);
     writeFileSync(path.join(outDir, `${label}-figures.json`), JSON.stringify({ firstFrameMs: opened.firstFrameMs, ...f }, null, 2));
 
-    if (isolated) await keepsTheMeatAcrossAReload(page, server.url);
+    if (isolated) await keepsTheMeatAcrossAReload(page);
     check(`${label}: no errors on the page`, problems.length === 0, problems.slice(0, 3).join(" | "));
   } finally {
     await context.close();
@@ -152,7 +154,7 @@ async function play(browser, isolated) {
 
 // Leaves the kitchen by the browser's back button (the game's back key), reloads the page and
 // comes back to the kitchen: the meat is where the child left it.
-async function keepsTheMeatAcrossAReload(page, url) {
+async function keepsTheMeatAcrossAReload(page) {
   await page.goBack();
   await page.waitForFunction(() => window.meadowHouse.dump().scene !== "KitchenScene", null, { timeout: 30_000 })
     .catch(() => {});
@@ -160,8 +162,7 @@ async function keepsTheMeatAcrossAReload(page, url) {
   check("isolated: the back button leaves the kitchen", left.scene !== "KitchenScene", left.scene);
   await settle(page, 500);
   await page.screenshot({ path: path.join(outDir, "left-the-kitchen.png") });
-  await page.reload();
-  const reopened = await openGame(page, url);
+  const reopened = await openGame(page, null);
   check("isolated: the page opens again after a reload", reopened.firstFrameMs !== null);
   await settle(page, 1500);
   const back = await dump(page);

@@ -39,9 +39,9 @@ stamp "tests under node done"
 # The same script must leave the same kitchen under node as on the desktop, byte for byte.
 flow=$(mktemp -d)
 mkdir -p "$flow/native" "$flow/node"
-(cd "$flow/native" && "$native" --headless --script "$OLDPWD/tools/kitchen_flow.txt" --dump dump.json --data-dir data)
+(cd "$flow/native" && "$native" --headless --scene KitchenScene --script "$OLDPWD/tools/kitchen_flow.txt" --dump dump.json --data-dir data)
 (cd "$flow/node" && node --no-experimental-fetch "$OLDPWD/build/web/src/meadowhouse-node.js" --headless \
-  --script "$OLDPWD/tools/kitchen_flow.txt" --dump dump.json --data-dir data)
+  --scene KitchenScene --script "$OLDPWD/tools/kitchen_flow.txt" --dump dump.json --data-dir data)
 if cmp -s "$flow/native/dump.json" "$flow/node/dump.json"; then
   echo "web: the kitchen flow under node gives the native state dump"
 else

@@ -122,7 +122,7 @@ class GraphReader {
           ObjectId id = in_.i32();
           // One to an object already read is resolved; the others are checked at the end.
           if (!graph_.objects.contains(id)) references_.push_back({id, in_.offset()});
-          out.emplace_back(std::in_place_type<Reference>, id);
+          out.emplace_back(Reference{id});
           return;
         }
         case RecordType::ObjectNull:
@@ -131,16 +131,16 @@ class GraphReader {
         case RecordType::BinaryObjectString: {
           ObjectId id = newObjectId();
           store(id, StringObject{in_.lengthPrefixedString()});
-          out.emplace_back(std::in_place_type<Reference>, id);
+          out.emplace_back(Reference{id});
           return;
         }
         default:
           if (isClassRecord(type)) {
-            out.emplace_back(std::in_place_type<Reference>, readClass(type, depth));
+            out.emplace_back(Reference{readClass(type, depth)});
             return;
           }
           if (isArrayRecord(type)) {
-            out.emplace_back(std::in_place_type<Reference>, readArray(type, depth));
+            out.emplace_back(Reference{readArray(type, depth)});
             return;
           }
           in_.fail("unexpected " + recordName(raw) + " where a value belongs");
