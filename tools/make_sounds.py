@@ -1217,6 +1217,261 @@ GAMING_ROOM_MUSIC = {
 }
 
 
+# --- the washroom and the laundry game ---------------------------------------------------------
+
+def squeak(high=1.0, peak=0.26):
+    # A rubber duck: a squeezed, breathy "squee-ak" whose pitch jumps up and slides back.
+    f = glide([(0, 900 * high), (0.05, 1500 * high), (0.22, 1200 * high), (0.3, 1000 * high)])
+    v = voice(0.3, f, lambda t: [(2200, 400, 1.0), (3300, 500, 0.5)], attack=0.01, decay_rate=4, breath=0.12)
+    return normalise(v, peak)
+
+
+def splash(seed, length=0.45, peak=0.26):
+    # Water: a burst of soft noise with a few bright drops on it.
+    body = noise_burst(length, 2400, 7, seed, attack=0.008, peak=1.0)
+    rng = random.Random(seed)
+    drops = [tone(0.05, lambda t, f=rng.uniform(900, 2000): f * (1 + 6 * t), attack=0.001, decay_rate=60)
+             for _ in range(6)]
+    return normalise(mix(body, *[[0.4 * x for x in d] for d in drops],
+                         offsets=[0] + [seconds(rng.uniform(0.02, length * 0.6)) for _ in drops]), peak)
+
+
+def glug(peak=0.26):
+    # A bottle: two low hollow bubbles rising.
+    one = lambda f: tone(0.12, lambda t, f=f: f * (1 + 2.2 * t), attack=0.004, decay_rate=22, partials=((1, 1.0),))
+    return normalise(mix(one(260), one(330), offsets=[0, seconds(0.11)]), peak)
+
+
+def bubbles(seed, count=7, length=0.6, peak=0.24):
+    # A froth of little bubbles popping one after another, each a rising blip.
+    rng = random.Random(seed)
+    blips = [tone(0.07, lambda t, f=rng.uniform(500, 1200): f * (1 + 5 * t), attack=0.002, decay_rate=35)
+             for _ in range(count)]
+    return normalise(mix(*blips, offsets=[seconds(length * (k / count) + rng.uniform(0, 0.03)) for k in range(count)]),
+                     peak)
+
+
+def squish(seed, length=0.22, peak=0.26):
+    # Something soft squeezed: low, wet noise that swells and sinks.
+    n = seconds(length)
+    raw = noise_burst(length, 900, 3, seed, attack=0.03, peak=1.0)
+    return normalise([raw[i] * math.sin(math.pi * i / n) for i in range(n)], peak)
+
+
+def swish(seed, length=0.35, cutoff=2600, peak=0.22):
+    # Cloth moving through the air: filtered noise that rises and falls.
+    n = seconds(length)
+    raw = low_pass(noise_burst(length, cutoff, 1, seed, attack=0.02, peak=1.0), cutoff * 1.3)
+    return normalise([raw[i] * math.sin(math.pi * i / n) ** 2 for i in range(n)], peak)
+
+
+def washer_whirr(length=0.9, peak=0.22):
+    # A washing machine starting: a low hum that speeds up under a soft rush of water.
+    hum = tone(length, lambda t: 70 + 90 * t, wave_fn=triangle, attack=0.08, decay_rate=1.2,
+               partials=((1, 1.0), (2, 0.4), (3, 0.15)))
+    return normalise(mix(hum, [0.5 * x for x in noise_burst(length, 1200, 2, 311, attack=0.1, peak=1.0)]), peak)
+
+
+def machine_loop():
+    # The machine running: a hum that rocks with the drum, water sloshing on every turn; loops.
+    rng = random.Random(41)
+    length, fade = seconds(2.4), seconds(0.3)
+    n = length + fade
+    out = [0.0] * n
+    phase = 0.0
+    for i in range(n):
+        t = i / RATE
+        phase += (90 + 8 * math.sin(2 * math.pi * 1.25 * t)) / RATE
+        out[i] = 0.5 * triangle(phase) + 0.2 * triangle(phase * 2)
+    for k in range(6):
+        at = int(k * n / 6) + rng.randrange(800)
+        slosh = noise_burst(0.35, 1500, 6, 321 + k, attack=0.05, peak=0.6)
+        for j, x in enumerate(slosh):
+            if at + j < n:
+                out[at + j] += x
+    return normalise(crossfade_loop(low_pass(out, 2500), fade), 0.18)
+
+
+def pour_loop():
+    # Water pouring from a bucket: a steady, full rush with glugs; loops.
+    rng = random.Random(51)
+    length, fade = seconds(2.0), seconds(0.25)
+    n = length + fade
+    rush = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], 1600), 2000)
+    for _ in range(10):
+        at = rng.randrange(n - 3000)
+        g = tone(0.1, lambda t, f=rng.uniform(180, 320): f * (1 + 2 * t), attack=0.01, decay_rate=20)
+        for j, x in enumerate(g):
+            rush[at + j] += 0.6 * x
+    return normalise(crossfade_loop(rush, fade), 0.2)
+
+
+def lid_clonk():
+    # The toilet lid: a soft plastic clonk with a tiny rattle after it.
+    return normalise(mix(hollow_knock(240, 1, peak=1.0), hollow_knock(420, 1, peak=0.3), offsets=[0, seconds(0.06)]),
+                     0.26)
+
+
+def switch_click():
+    # A light switch: a crisp small click and a lower one as it settles.
+    return normalise(mix(knock(1800, 0.05, 80), knock(900, 0.06, 70), offsets=[0, seconds(0.03)]), 0.24)
+
+
+# The washroom's tune: a bubbly marimba over a plucked bass, little bubble blips on the off-beats
+# and a soft shaker, 28 bars of four-four at 96 beats a minute (70 s). The second half repeats
+# the first an octave up on bells, so the loop changes colour halfway without changing key.
+WASHROOM_TUNE = [
+    ("F", [("A4", 1), ("C5", .5), ("A4", .5), ("F4", 1), ("A4", 1)]),
+    ("Bb", [("D5", 1), ("C5", .5), ("Bb4", .5), ("A4", 1), ("G4", 1)]),
+    ("C", [("E4", .5), ("G4", .5), ("C5", 1), ("Bb4", .5), ("A4", .5), ("G4", 1)]),
+    ("F", [("A4", 2), ("C5", 1), (None, 1)]),
+    ("Dm", [("D5", 1), ("F5", 1), ("E5", .5), ("D5", .5), ("C5", 1)]),
+    ("Bb", [("Bb4", 1), ("D5", 1), ("C5", 1), ("A4", 1)]),
+    ("C", [("G4", .5), ("A4", .5), ("Bb4", .5), ("C5", .5), ("E5", 1), ("C5", 1)]),
+    ("F", [("F5", 2), ("C5", 1), ("A4", 1)]),
+    ("Bb", [("D5", .5), ("C5", .5), ("Bb4", 1), ("D5", 1), ("F5", 1)]),
+    ("F", [("C5", 1), ("A4", 1), ("F4", 2)]),
+    ("C", [("E4", 1), ("G4", 1), ("C5", 1), ("E5", 1)]),
+    ("Dm", [("F5", 1), ("E5", .5), ("D5", .5), ("A4", 2)]),
+    ("Bb", [("Bb4", 1), ("C5", 1), ("D5", 1), ("Bb4", 1)]),
+    ("F", [("A4", 2), ("F4", 1), (None, 1)]),
+]
+WASH_NOTES = {"E4": 329.63, "F4": 349.23, "G4": 392.0, "A4": 440.0, "Bb4": 466.16, "C5": 523.25, "D5": 587.33,
+              "E5": 659.25, "F5": 698.46}
+WASH_ROOTS = {"F": 87.31, "Bb": 116.54, "C": 130.81, "Dm": 146.83}
+WASH_CHORDS = {"F": (349.23, 440.0, 523.25), "Bb": (349.23, 466.16, 587.33), "C": (329.63, 392.0, 523.25),
+               "Dm": (349.23, 440.0, 587.33)}
+
+
+def four_four_loop(tune, bpm, repeats, melody_voice, comp_gain=0.08, extra=None, seed=61):
+    """A loop of four-four bars in a circular buffer, so its last notes ring into its start:
+    `tune` is (chord, melody notes with beats) a bar, `melody_voice(f, seconds, repeat)` gives a
+    note and its gain, and `extra(put, bar_start, repeat, rng)` adds what is the tune's own."""
+    beat = 60 / bpm
+    bars = len(tune) * repeats
+    n = seconds(bars * 4 * beat)
+    out = [0.0] * n
+    rng = random.Random(seed)
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, x in enumerate(samples):
+            out[(start + i) % n] += gain * x
+
+    pluck = lambda f, length: tone(length, lambda t: f, wave_fn=triangle, attack=0.005, decay_rate=4)
+    comp = lambda f, length: tone(length, lambda t: f, attack=0.004, decay_rate=7, partials=((1, 1.0), (4, 0.08)))
+    for rep in range(repeats):
+        for k, (chord, melody) in enumerate(tune):
+            at = (rep * len(tune) + k) * 4
+            root = WASH_ROOTS[chord]
+            for b, f in ((0, root), (2, root * 1.5), (3, root * 2)):
+                put(at + b, pluck(f, beat * 1.4), 0.4)
+            for b in (1, 3):
+                for j, f in enumerate(WASH_CHORDS[chord]):
+                    put(at + b + 0.015 * j, comp(f, beat * 0.7), comp_gain)
+            for b in range(8):
+                put(at + b * 0.5, noise_burst(0.05, 5600, 60, rng.randrange(1000), peak=1.0), 0.015 + 0.012 * (b % 2))
+            if extra:
+                extra(put, at, rep, rng)
+            t = 0.0
+            for name, length in melody:
+                if name:
+                    samples, gain = melody_voice(WASH_NOTES[name], beat * length, rep)
+                    put(at + t, samples, gain)
+                t += length
+    return normalise(out, 0.28)
+
+
+def washroom_music():
+    bar = lambda f, length: tone(length + 0.5, lambda t: f, attack=0.003, decay_rate=6,
+                                 partials=((1, 1.0), (4, 0.1), (10, 0.015)))
+    bell = lambda f, length: tone(length + 0.7, lambda t: f, attack=0.003, decay_rate=4,
+                                  partials=((1, 1.0), (2.76, 0.12), (5.4, 0.03)))
+
+    def voice_of(f, length, rep):
+        return (bar(f, length), 0.5) if rep == 0 else (bell(f * 2, length), 0.26)
+
+    def bubbles_on_offbeats(put, at, rep, rng):
+        for b in (1.5, 3.5):
+            if rng.random() < 0.6:
+                f = rng.uniform(700, 1300)
+                put(at + b, tone(0.08, lambda t, f=f: f * (1 + 4 * t), attack=0.002, decay_rate=30), 0.07)
+
+    return four_four_loop(WASHROOM_TUNE, 96, 2, voice_of, extra=bubbles_on_offbeats)
+
+
+# The laundry game's tune: the washroom's melody turned into a skipping dance, quicker (126
+# beats a minute) and played three times with a toy whistle on the last, about 80 s.
+def laundry_music():
+    bar = lambda f, length: tone(length * 0.6 + 0.3, lambda t: f, attack=0.003, decay_rate=8,
+                                 partials=((1, 1.0), (4, 0.1), (10, 0.015)))
+    whistle = lambda f, length: tone(length * 0.9, lambda t: f * (1 + 0.006 * math.sin(2 * math.pi * 5.5 * t)),
+                                     attack=0.04, decay_rate=1.5)
+
+    def voice_of(f, length, rep):
+        if rep == 2:
+            return normalise(mix(bar(f, length), [0.5 * x for x in whistle(f * 2, length)]), 1.0), 0.45
+        return bar(f * (2 if rep == 1 else 1), length), 0.5
+
+    def spin_swoosh(put, at, rep, rng):
+        if (at // 4) % 4 == 3:
+            put(at + 2, swish(rng.randrange(1000), 0.5, 1800, 1.0), 0.05)
+
+    return four_four_loop(WASHROOM_TUNE, 126, 3, voice_of, comp_gain=0.07, extra=spin_swoosh, seed=71)
+
+
+WASH_MUSIC = {
+    "WashroomScene/Music.ogg": washroom_music,
+    "ClothWash/Music.ogg": laundry_music,
+}
+
+WASH_SOUNDS = {
+    "WashroomScene/Squeak.wav": squeak,
+    "WashroomScene/Splash.wav": lambda: splash(401),
+    "WashroomScene/TubPlop.wav": lambda: normalise(mix(plop(1.0), splash(402, 0.3, 0.5)), 0.26),
+    "WashroomScene/Glug.wav": glug,
+    "WashroomScene/Bubbles.wav": lambda: bubbles(403),
+    "WashroomScene/SoapSlip.wav": lambda: normalise(tone(0.2, lambda t: 700 - 1600 * t * t, attack=0.004,
+                                                        decay_rate=12, partials=((1, 1.0), (2, 0.2))), 0.24),
+    "WashroomScene/CupClink.wav": lambda: ting(2100, 0.35, 0.2),
+    "WashroomScene/Squish.wav": lambda: squish(404),
+    "WashroomScene/CombTick.wav": lambda: normalise(mix(*[knock(2200 + 90 * k, 0.03, 90) for k in range(6)],
+                                                        offsets=[seconds(0.025 * k) for k in range(6)]), 0.2),
+    "WashroomScene/BrushSwish.wav": lambda: rustle(0.3, 4600, 35, 405, peak=0.2),
+    "WashroomScene/TowelFluff.wav": lambda: swish(406, 0.4, 1800),
+    "WashroomScene/Squelch.wav": lambda: normalise(mix(squish(407, 0.25, 1.0), bubbles(408, 3, 0.2, 0.5)), 0.26),
+    "WashroomScene/ClothSwish.wav": lambda: swish(409, 0.3, 2600),
+    "WashroomScene/SlipperPat.wav": lambda: normalise(mix(thud(180, 0.1, 1.0), thud(160, 0.1, 0.8),
+                                                          offsets=[0, seconds(0.14)]), 0.26),
+    "WashroomScene/Paper.wav": lambda: rustle(0.3, 4200, 30, 410, peak=0.2),
+    "WashroomScene/ShelfTok.wav": lambda: hollow_knock(520, 1, peak=0.24),
+    "WashroomScene/BasketRustle.wav": lambda: rustle(0.35, 2400, 50, 411, peak=0.22),
+    "WashroomScene/ShowerLoop.wav": water_loop,
+    "WashroomScene/TapLoop.wav": pour_loop,
+    "WashroomScene/Switch.wav": switch_click,
+    "WashroomScene/ToiletLid.wav": lid_clonk,
+    "WashroomScene/Whirr.wav": washer_whirr,
+    "WashroomScene/MatFlop.wav": lambda: normalise(mix(swish(412, 0.25, 1400, 1.0), thud(140, 0.12, 0.6),
+                                                       offsets=[0, seconds(0.15)]), 0.24),
+    "WashroomScene/CabinetOpen.wav": lambda: normalise(mix(knock(700, 0.08, 40), ting(1600, 0.3, 0.4),
+                                                           offsets=[0, seconds(0.05)]), 0.22),
+    "WashroomScene/CabinetClose.wav": lambda: hollow_knock(380, 1, peak=0.24),
+    # The laundry game.
+    "ClothWash/ClothPick.wav": lambda: swish(421, 0.28, 2800),
+    "ClothWash/MachineLoop.wav": machine_loop,
+    "ClothWash/PourLoop.wav": pour_loop,
+    "ClothWash/DoorShut.wav": lambda: normalise(mix(hollow_knock(200, 1, peak=1.0), knock(1400, 0.05, 70),
+                                                    offsets=[0, seconds(0.05)]), 0.26),
+    "ClothWash/DoorOpen.wav": lambda: normalise(mix(knock(1300, 0.05, 70), hollow_knock(330, 1, peak=0.8),
+                                                    offsets=[0, seconds(0.04)]), 0.24),
+    "ClothWash/KnobTurn.wav": lambda: normalise(mix(*[knock(1500, 0.03, 80) for _ in range(4)], washer_whirr(0.6, 0.6),
+                                                    offsets=[seconds(0.12 * k) for k in range(4)] + [seconds(0.3)]),
+                                                0.24),
+    "ClothWash/Detergent.wav": lambda: bubbles(422, 9, 0.9),
+    "ClothWash/Whoosh.wav": lambda: swish(423, 0.5, 1500),
+}
+
+
 def write_ogg(path, samples):
     """Music is stored as Ogg Vorbis: encoded from a temporary WAV by vorbis-tools' oggenc, with a
     fixed stream serial so the file comes out the same every time."""
@@ -1431,10 +1686,10 @@ def main():
                         "(\"PlayGround/\"), not the fixtures")
     args = parser.parse_args()
     wanted = lambda name: not args.only or any(name.startswith(prefix) for prefix in args.only)
-    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS, **GAMING_ROOM_SOUNDS}.items():
+    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS, **GAMING_ROOM_SOUNDS, **WASH_SOUNDS}.items():
         if wanted(name):
             write_wav(args.out / name, make())
-    for name, make in {**MUSIC, **MINIGAME_MUSIC, **GAMING_ROOM_MUSIC}.items():
+    for name, make in {**MUSIC, **MINIGAME_MUSIC, **GAMING_ROOM_MUSIC, **WASH_MUSIC}.items():
         if wanted(name):
             write_ogg(args.out / name, make())
     if args.only:

@@ -6,6 +6,7 @@
 #include "decorations/DecorationComponents.h"
 #include "minigames/bedroom_office/BedroomOfficeComponents.h"
 #include "minigames/gaming_room/GamingRoomComponents.h"
+#include "minigames/laundry/LaundryComponents.h"
 #include "objects/ObjectComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "platform/PlatformComponents.h"
@@ -24,6 +25,7 @@ void registerAllComponents() {
   registerAdsComponents();
   registerBedroomOfficeComponents();
   registerGamingRoomComponents();
+  registerLaundryComponents();
 }
 
 }  // namespace mh::app

@@ -207,6 +207,15 @@ def walk(o, parent=""):
             yield from walk(child, path)
 
 
+def template_components(o):
+    """The components a placed shared template gives its root (an "Objects/Generator" is a
+    generator), so the saver's lists see them as well as the ones written in the scene."""
+    if "template" not in o:
+        return []
+    path = REPO / "assets" / "templates" / (o["template"] + ".json")
+    return json.loads(path.read_text()).get("components", []) if path.exists() else []
+
+
 def saver(root):
     """The room's saver with its lists filled from the scene tree: every carried thing, every
     transform a carried thing may hang from (the room, the areas and their points, the
@@ -214,7 +223,7 @@ def saver(root):
     changers, and the things on the floor to sort by height on a first visit."""
     items, parents, areas, generators, switchers, changers, floor = [], [root["name"]], [], [], [], [], []
     for path, o in walk(root):
-        types = {c["type"] for c in o.get("components", [])}
+        types = {c["type"] for c in o.get("components", []) + template_components(o)}
         if "Interactable" in types:
             items.append(path)
             if path.count("/") == 1:

@@ -1,0 +1,27 @@
+#include "minigames/laundry/LaundryComponents.h"
+
+#include "minigames/laundry/ArrowBtn.h"
+#include "minigames/laundry/CleaningDust.h"
+#include "minigames/laundry/ClothEffect.h"
+#include "minigames/laundry/CommodLidBtn.h"
+#include "minigames/laundry/ShowerDrag.h"
+#include "minigames/laundry/WashRollCollision.h"
+#include "minigames/laundry/WashRoom.h"
+#include "minigames/laundry/WashroomLightBtn.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace mh {
+
+void registerLaundryComponents() {
+  ComponentRegistry& r = ComponentRegistry::global();
+  r.add<WashRoom>();
+  r.add<ShowerDrag>();
+  r.add<CleaningDust>();
+  r.add<WashroomLightBtn>();
+  r.add<CommodLidBtn>();
+  r.add<ArrowBtn>();
+  r.add<ClothEffect>();
+  r.add<WashRollCollision>();
+}
+
+}  // namespace mh
