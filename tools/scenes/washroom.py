@@ -406,8 +406,8 @@ def objects():
         {"template": "Characters/CharacterBar"},
         places,
         {"template": "Shell/Door", "name": "Door", "position": [8.75, 0.52], "scale": 1.25,
-         "overrides": {"DoorScripts": {"nextSceneName": "2.SelectionScene"}}},
+         "overrides": {"DoorScripts": {"nextSceneName": "Selection"}}},
         ui,
         keeper,
-        back_key(),
+        back_key("Selection"),
     ]

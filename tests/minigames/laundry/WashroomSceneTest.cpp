@@ -155,7 +155,7 @@ TEST_F(Washroom, TheRoomIsKeptAsLeftByTheBackKeyAndForTheLaundryGame) {
     std::function<void()> leave;
     const char* next;
   } ways[] = {
-      {"the back key", [this] { pressBackKey(); }, "2.SelectionScene"},
+      {"the back key", [this] { pressBackKey(); }, "Selection"},
       {"the laundry button", [this] {
          object("LaundryCanvas/LaundryButton").getComponent<Button>()->click();
          world.frame(kFrame);
