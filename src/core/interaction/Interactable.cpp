@@ -177,9 +177,12 @@ int Interactable::FindNearestAvailableChildPointInArea(int Index) {
       scores[i] = 100.0f;  // a point that is gone can take nothing
     } else if (point->childCount() == 0) {
       scores[i] = glm::distance(here, point->position());
-    } else if (parent) {
-      if (parent == point) scores[i] = -1.0f;
+    } else if (parent == point) {
+      scores[i] = -1.0f;  // its own point: it stays there
     } else {
+      // Taken by something else. An object released while it still hangs elsewhere (the refresh
+      // after a load, a generator's hand-out) would otherwise score 0 here and land on top of
+      // what the point holds.
       scores[i] = 100.0f;
     }
   }

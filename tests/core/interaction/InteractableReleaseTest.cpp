@@ -262,5 +262,38 @@ TEST_F(NearestPoint, FreePointsByDistanceOccupiedOnesNeverAndTiesToTheLowerIndex
   }
 }
 
+// The refresh after a load and a generator's hand-out run the release on an object that still
+// hangs where it was: from another area's point (a fruit in the other hand) it must not take a
+// point that holds something, and from its own point it stays there.
+TEST_F(NearestPoint, AnObjectStillParentedKeepsItsOwnPointAndNeverTakesAnOccupiedOne) {
+  struct Case {
+    const char* parent;  // where the thing hangs
+    bool occupied[2];    // P0 and P1, besides the thing itself
+    int expected;
+  } cases[] = {
+      {"Room/Elsewhere", {true, false}, 1},
+      {"Room/Elsewhere", {false, true}, 0},
+      {"Room/Elsewhere", {true, true}, -1},
+      {"Room/Shelf/P1", {true, false}, 1},
+      {"Room/Shelf/P0", {false, true}, 0},
+  };
+  for (const Case& c : cases) {
+    resetInteractionStatics();
+    std::string points;
+    for (int i = 0; i < 2; ++i) {
+      if (i) points += ",";
+      points += R"({"name": "P)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i) + ", 0]" +
+                (c.occupied[i] ? R"(, "children": [{"name": "Taken"}])" : "") + "}";
+    }
+    loadScene(roomScene(R"({"name": "Shelf", "components": [{"type": "BoxCollider2D", "size": [3, 1]},
+        {"type": "PlacingObjectData", "arrayOfPoints": ["Room/Shelf/P0", "Room/Shelf/P1"]}],
+        "children": [)" + points + "]}," + R"({"name": "Elsewhere", "position": [0, 2]},)" +
+                        draggable("Thing", {0.2f, 0}, 5, R"("arrayOfAreasToCollideWith": ["Room/Shelf"])")));
+    Interactable& thing = item("Room/Thing");
+    thing.transform().setParent(&object(c.parent).transform(), true);
+    EXPECT_EQ(thing.FindNearestAvailableChildPointInArea(0), c.expected) << "hanging from " << c.parent;
+  }
+}
+
 }  // namespace
 }  // namespace mh::test
