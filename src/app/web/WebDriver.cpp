@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/StateDump.h"
@@ -93,6 +94,10 @@ bool WebDriver::frame() {
   if (!driver_) {
     // Nothing reads the data folder (settings, a room's save) before it is back.
     if (!keptFolderReady()) return true;
+    // Opened again now that its files are there: the temporaries of a write the closing page cut
+    // short are cleared like a desktop's.
+    const std::filesystem::path folder = Storage::dataFolder();
+    Storage::setDataFolder(folder);
     if (!start_(*world_)) {
       announceStopped(1);
       return false;
