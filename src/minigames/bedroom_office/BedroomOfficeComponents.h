@@ -1,5 +1,6 @@
 #pragma once
-// Registers the bedroom's shape game and the office's button game.
+// Registers the bedroom and the office: their controllers and toys, and their mini-games (the
+// bedroom's shape game, the office's button game).
 namespace mh {
 
 void registerBedroomOfficeComponents();
