@@ -17,6 +17,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "art"))
 
 import animals  # noqa: E402
 import ballgame  # noqa: E402
+import bedroom  # noqa: E402
 import bedroomgame  # noqa: E402
 import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
@@ -35,7 +36,7 @@ import washroom  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
 MODULES = [mainmenu, menu, selection, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen,
-           minigame, bedroomgame, officegame, ballgame, washroom]
+           minigame, bedroomgame, officegame, ballgame, washroom, bedroom]
 
 
 def main():

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the rooms' scene files (assets/scenes/) from their layouts in tools/scenes/.
+"""Writes the rooms' scene files (assets/scenes/) from their layouts in tools/scenes/: the washroom
+and the bedroom.
 
     python3 tools/make_room_scenes.py
 
@@ -13,10 +14,11 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 
+import bedroom  # noqa: E402
 import builder  # noqa: E402
 import washroom  # noqa: E402
 
-LAYOUTS = [washroom]
+LAYOUTS = [washroom, bedroom]
 
 
 def main():

@@ -1472,6 +1472,224 @@ WASH_SOUNDS = {
 }
 
 
+# --- the bedroom and the office ----------------------------------------------------------------
+# Each kind of thing answers with its own sound: cloth swishes, pillows puff, toys squeak and
+# clack, the wardrobe creaks; the fire whooshes and crackles for its three seconds.
+
+def toy_squeak(low, high, length=0.24):
+    return normalise(tone(length, lambda t: low + (high - low) * math.sin(math.pi * t / length)
+                          + 24 * math.sin(2 * math.pi * 30 * t), attack=0.01, decay_rate=5,
+                          partials=((1, 1.0), (2, 0.15))), 0.22)
+
+
+def toy_car_brrm():
+    # A little wind-up car: a purring buzz that speeds up, then fades.
+    body = tone(0.45, lambda t: 150 + 120 * t + 14 * math.sin(2 * math.pi * 38 * t), wave_fn=triangle, attack=0.02,
+                decay_rate=4, partials=((1, 1.0), (2, 0.3)))
+    return normalise(mix(body, [0.2 * x for x in noise_burst(0.45, 1200, 5, 221, peak=1.0)]), 0.24)
+
+
+def clock_tick():
+    # Tick, tock, and the bell's little ring.
+    return normalise(mix(hollow_knock(1500, 1, peak=1.0), hollow_knock(1150, 1, peak=0.9), ting(1760, 0.5, 0.5),
+                         offsets=[0, seconds(0.18), seconds(0.34)]), 0.22)
+
+
+def fire_whoosh():
+    # The fire catching: a soft rising whoosh, then three seconds of gentle crackle that dies away.
+    rng = random.Random(231)
+    n = seconds(3.2)
+    whoosh = noise_burst(0.6, 900, 4, 232, attack=0.08, peak=1.0)
+    hush = [s * 0.35 * envelope(i, n, 0.2, 0.6) for i, s in enumerate(noise(3.2, 233, 700))]
+    crackle = [0.0] * n
+    for _ in range(70):
+        at, size = rng.randrange(seconds(0.3), n - 300), rng.uniform(0.2, 0.8)
+        grain = rng.randrange(50, 160)
+        fade = 1 - at / n
+        for j in range(grain):
+            crackle[at + j] += size * fade * math.sin(math.pi * j / grain) * rng.uniform(-1, 1)
+    return normalise(mix(whoosh, hush, low_pass(crackle, 3000)), 0.22)
+
+
+def remote_click():
+    # A soft plastic button: a quick click and a little "bip".
+    return normalise(mix(tone(0.025, lambda t: 2400, attack=0.001, decay_rate=140),
+                         tone(0.09, lambda t: 1320, attack=0.002, decay_rate=40), offsets=[0, seconds(0.03)]), 0.2)
+
+
+def toy_rattle():
+    # A box of toys: wooden blocks knocking together, quick and light.
+    hits = [hollow_knock(f, 1, peak=1.0) for f in (620, 880, 540, 760)]
+    return normalise(mix(*hits, offsets=[seconds(0.05 * k + 0.01 * (k % 2)) for k in range(4)]), 0.26)
+
+
+def paper_clip_tick():
+    return normalise(mix(ting(2600, 0.2, 1.0), hollow_knock(1800, 1, peak=0.6), offsets=[0, seconds(0.02)]), 0.18)
+
+
+def printer_buzz():
+    # A toy printer: a soft buzzing run with a little roll at the end.
+    buzz = tone(0.7, lambda t: 180 + 8 * math.sin(2 * math.pi * 22 * t), wave_fn=triangle, attack=0.03,
+                decay_rate=1.5, partials=((1, 1.0), (2, 0.4), (3, 0.15)))
+    return normalise(mix(buzz, [0.3 * x for x in noise_burst(0.7, 2000, 2, 241, peak=1.0)],
+                         hollow_knock(500, 1, peak=0.6), offsets=[0, 0, seconds(0.62)]), 0.22)
+
+
+def globe_spin():
+    # A globe turned on its stand: a whirr that slows down.
+    whirr = tone(0.8, lambda t: 420 - 260 * t + 30 * math.sin(2 * math.pi * (16 - 12 * t) * t), wave_fn=triangle,
+                 attack=0.01, decay_rate=2.5)
+    return normalise(mix(whirr, [0.4 * x for x in noise_burst(0.8, 1500, 3, 251, peak=1.0)]), 0.2)
+
+
+def key_tap():
+    return normalise(mix(tone(0.03, lambda t: 1900, attack=0.001, decay_rate=120),
+                         hollow_knock(700, 1, peak=0.5)), 0.2)
+
+
+ROOM_SOUNDS = {
+    "Bedroom/ClothSoft.wav": lambda: rustle(0.26, 3000, 24, 301, peak=0.2),
+    "Bedroom/ClothLand.wav": lambda: normalise(mix(noise_burst(0.3, 900, 9, 302, attack=0.02, peak=1.0),
+                                                   thud(120, 0.18, 0.5)), 0.22),
+    "Bedroom/SheetSwish.wav": lambda: noise_burst(0.45, 1600, 5, 303, attack=0.08, peak=0.22),
+    "Bedroom/SheetFlop.wav": lambda: normalise(mix(noise_burst(0.35, 700, 8, 304, attack=0.01, peak=1.0),
+                                                   thud(95, 0.25, 0.6)), 0.24),
+    "Bedroom/PillowPuff.wav": lambda: noise_burst(0.22, 800, 14, 305, attack=0.02, peak=0.22),
+    "Bedroom/PillowPlop.wav": lambda: thud(85, 0.24, 0.26),
+    "Bedroom/TeddySqueak.wav": lambda: toy_squeak(520, 1100, 0.3),
+    "Bedroom/DuckSqueak.wav": lambda: toy_squeak(900, 1700, 0.22),
+    "Bedroom/BallBounce.wav": lambda: boing(0.26, 1.2),
+    "Bedroom/BlockClack.wav": lambda: hollow_knock(760, 2, 0.07, peak=0.26),
+    "Bedroom/CarBrrm.wav": toy_car_brrm,
+    "Bedroom/BookThump.wav": lambda: normalise(mix(thud(140, 0.18, 1.0), rustle(0.2, 4200, 14, 306, peak=0.5)), 0.26),
+    "Bedroom/ClockTick.wav": clock_tick,
+    "Bedroom/SlipperPat.wav": lambda: noise_burst(0.16, 600, 22, 307, attack=0.006, peak=0.24),
+    "Bedroom/WardrobeOpen.wav": lambda: normalise(mix(tone(0.5, lambda t: 190 + 80 * t + 10 * math.sin(2 * math.pi * 8 * t),
+                                                           wave_fn=triangle, attack=0.05, decay_rate=3,
+                                                           partials=((1, 1.0), (2, 0.3))),
+                                                      knock(300, 0.1), offsets=[0, seconds(0.42)]), 0.24),
+    "Bedroom/WardrobeClose.wav": lambda: normalise(mix(knock(200, 0.16, 28), knock(240, 0.12, 30),
+                                                       offsets=[0, seconds(0.08)]), 0.28),
+    "Bedroom/ToyBoxRattle.wav": toy_rattle,
+    "Bedroom/FireWhoosh.wav": fire_whoosh,
+    "Bedroom/Click.wav": remote_click,
+    "OfficeScene/PaperRustle.wav": lambda: rustle(0.3, 4400, 28, 311, peak=0.2),
+    "OfficeScene/PaperLand.wav": lambda: noise_burst(0.2, 2200, 16, 312, attack=0.01, peak=0.2),
+    "OfficeScene/FileThump.wav": lambda: normalise(mix(thud(130, 0.2, 1.0), rustle(0.18, 3600, 10, 313, peak=0.4)),
+                                                   0.26),
+    "OfficeScene/PencilTick.wav": lambda: hollow_knock(1400, 1, peak=0.2),
+    "OfficeScene/MugClink.wav": lambda: ting(1500, 0.4, 0.2),
+    "OfficeScene/ClipTick.wav": paper_clip_tick,
+    "OfficeScene/StaplerClack.wav": lambda: normalise(mix(hollow_knock(500, 1, peak=1.0), ting(2100, 0.15, 0.5)), 0.24),
+    "OfficeScene/PlantRustle.wav": lambda: rustle(0.3, 2600, 36, 314, peak=0.22),
+    "OfficeScene/DrawerOpen.wav": drawer_open,
+    "OfficeScene/DrawerClose.wav": drawer_close,
+    "OfficeScene/Printer.wav": printer_buzz,
+    "OfficeScene/Globe.wav": globe_spin,
+    "OfficeScene/Key.wav": key_tap,
+    "OfficeScene/Click.wav": remote_click,
+    "OfficeScene/ChairRoll.wav": lambda: normalise(mix(noise_burst(0.35, 900, 6, 315, attack=0.03, peak=1.0),
+                                                       hollow_knock(260, 1, peak=0.5), offsets=[0, seconds(0.28)]), 0.22),
+}
+
+
+# The bedroom's music: a slow lullaby in four-four at 72 beats a minute, a celesta over harp
+# arpeggios and soft low strings, 20 bars played four ways (about 67 s); the office's: a light
+# bossa with a soft electric piano and a walking bass, 36 bars at 104 beats a minute (about 83 s).
+# Both are written into a circular buffer so their ends ring into their starts.
+ROOM_NOTE = {**{"C3": 130.81, "D3": 146.83, "E3": 164.81, "F3": 174.61, "G3": 196.0, "A3": 220.0, "B3": 246.94},
+        **{"C4": 261.63, "D4": 293.66, "E4": 329.63, "F4": 349.23, "G4": 392.0, "A4": 440.0, "B4": 493.88},
+        **{"C5": 523.25, "D5": 587.33, "E5": 659.25, "F5": 698.46, "G5": 783.99, "A5": 880.0}}
+NIGHT_CHORDS = {"C": ("C3", "G3", "C4", "E4"), "Am": ("A3", "E4", "A4", "C5"), "F": ("F3", "C4", "F4", "A4"),
+                "G": ("G3", "D4", "G4", "B4"), "Em": ("E3", "B3", "E4", "G4"), "Dm": ("D3", "A3", "D4", "F4")}
+NIGHT_SONG = [  # (chord, melody notes with beats)
+    ("C", [("E5", 2), ("G5", 1), ("E5", 1)]), ("Am", [("C5", 3), (None, 1)]),
+    ("F", [("A4", 1), ("C5", 1), ("F5", 1.5), ("E5", .5)]), ("G", [("D5", 4)]),
+    ("C", [("E5", 1), ("D5", 1), ("C5", 1), ("E5", 1)]), ("Em", [("G5", 2), ("B4", 2)]),
+    ("Dm", [("A4", 1.5), ("D5", .5), ("F5", 2)]), ("G", [("E5", 1), ("D5", 1), ("B4", 2)]),
+    ("F", [("C5", 2), ("A4", 2)]), ("C", [("G4", 1), ("C5", 1), ("E5", 2)]),
+]
+
+
+def bedroom_music():
+    beat = 60 / 72
+    bars = len(NIGHT_SONG) * 2
+    n = seconds(bars * 4 * beat)
+    out = [0.0] * n
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, s in enumerate(samples):
+            out[(start + i) % n] += gain * s
+
+    celesta = lambda f, length: tone(length, lambda t: f, attack=0.003, decay_rate=2.6,
+                                     partials=((1, 1.0), (2, 0.3), (4, 0.08)))
+    harp = lambda f, length: tone(length, lambda t: f, wave_fn=triangle, attack=0.004, decay_rate=3.2,
+                                  partials=((1, 1.0), (2, 0.2)))
+    pad = lambda f, length: tone(length, lambda t: f * (1 + 0.003 * math.sin(2 * math.pi * 4.5 * t)), attack=0.5,
+                                 decay_rate=0.35)
+    for rep in range(2):
+        for k, (chord, melody) in enumerate(NIGHT_SONG):
+            at = (rep * len(NIGHT_SONG) + k) * 4
+            notes = [ROOM_NOTE[x] for x in NIGHT_CHORDS[chord]]
+            put(at, pad(notes[0], beat * 4.2), 0.22)
+            put(at, pad(notes[2], beat * 4.2), 0.1)
+            for b, idx in enumerate((0, 1, 2, 3, 2, 1, 2, 3)):
+                put(at + b * 0.5, harp(notes[idx] * (2 if idx > 1 else 1), beat * 1.6), 0.13)
+            t = 0.0
+            for name, length in melody:
+                if name:
+                    up = 2 if rep == 1 and k % 2 else 1
+                    put(at + t, celesta(ROOM_NOTE[name] * up, beat * length + 1.2), 0.42 if up == 1 else 0.3)
+                t += length
+    return normalise(out, 0.26)
+
+
+OFFICE_SONG = [("C", "E5 G5 A5 G5"), ("Am", "E5 C5 D5 E5"), ("Dm", "F5 E5 D5 A4"), ("G", "B4 D5 G5 F5"),
+               ("C", "E5 D5 C5 G4"), ("F", "A4 C5 F5 E5"), ("G", "D5 B4 G4 B4"), ("C", "C5 - E5 -"),
+               ("Am", "A4 C5 E5 A5"), ("Dm", "F5 D5 A4 D5"), ("G", "G5 F5 D5 B4"), ("C", "C5 E5 G5 -")]
+OFFICE_BASS = {"C": ("C3", "G3", "A3", "G3"), "Am": ("A3", "E3", "G3", "E3"), "Dm": ("D3", "A3", "F3", "A3"),
+               "G": ("G3", "D3", "F3", "D3"), "F": ("F3", "C4", "A3", "C4")}
+
+
+def office_music():
+    beat = 60 / 104
+    bars = len(OFFICE_SONG) * 3
+    n = seconds(bars * 4 * beat)
+    out = [0.0] * n
+    rng = random.Random(261)
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, s in enumerate(samples):
+            out[(start + i) % n] += gain * s
+
+    piano = lambda f, length: tone(length, lambda t: f * (1 + 0.002 * math.sin(2 * math.pi * 5 * t)), attack=0.004,
+                                   decay_rate=3.0, partials=((1, 1.0), (2, 0.22), (3, 0.06)))
+    bass = lambda f, length: tone(length, lambda t: f, wave_fn=triangle, attack=0.006, decay_rate=3.5)
+    for rep in range(3):
+        for k, (chord, line_) in enumerate(OFFICE_SONG):
+            at = (rep * len(OFFICE_SONG) + k) * 4
+            for b, name in enumerate(OFFICE_BASS[chord]):
+                put(at + b, bass(ROOM_NOTE[name] / 2, beat * 0.95), 0.4)
+            root = ROOM_NOTE[OFFICE_BASS[chord][0]]
+            for b in (0.5, 1.5, 2.75, 3.5):
+                for j, f in enumerate((root * 2, root * 2.5 if chord in ("C", "F", "G") else root * 2.4, root * 3)):
+                    put(at + b + 0.01 * j, piano(f, beat * 0.5), 0.07)
+            for b in range(8):
+                put(at + b * 0.5, noise_burst(0.05, 5000, 55, rng.randrange(1000), peak=1.0), 0.018 + 0.012 * (b % 2))
+            for b, name in enumerate(line_.split()):
+                if name != "-" and not (rep == 1 and b == 3):
+                    put(at + b, piano(ROOM_NOTE[name], beat * 1.3), 0.36)
+    return normalise(out, 0.27)
+
+
+ROOM_MUSIC = {
+    "Bedroom/Music.ogg": bedroom_music,
+    "OfficeScene/Music.ogg": office_music,
+}
+
+
 def write_ogg(path, samples):
     """Music is stored as Ogg Vorbis: encoded from a temporary WAV by vorbis-tools' oggenc, with a
     fixed stream serial so the file comes out the same every time."""
@@ -1686,10 +1904,10 @@ def main():
                         "(\"PlayGround/\"), not the fixtures")
     args = parser.parse_args()
     wanted = lambda name: not args.only or any(name.startswith(prefix) for prefix in args.only)
-    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS, **GAMING_ROOM_SOUNDS, **WASH_SOUNDS}.items():
+    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS, **GAMING_ROOM_SOUNDS, **WASH_SOUNDS, **ROOM_SOUNDS}.items():
         if wanted(name):
             write_wav(args.out / name, make())
-    for name, make in {**MUSIC, **MINIGAME_MUSIC, **GAMING_ROOM_MUSIC, **WASH_MUSIC}.items():
+    for name, make in {**MUSIC, **MINIGAME_MUSIC, **GAMING_ROOM_MUSIC, **WASH_MUSIC, **ROOM_MUSIC}.items():
         if wanted(name):
             write_ogg(args.out / name, make())
     if args.only:

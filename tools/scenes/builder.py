@@ -216,15 +216,21 @@ def template_components(o):
     return json.loads(path.read_text()).get("components", []) if path.exists() else []
 
 
-def saver(root):
+# Every kind of thing a child carries: the saver keeps them all.
+CARRIED = {"Interactable", "AttacherObjects", "ClothAttacherObjects", "BedSheetChanger", "CharacterManager"}
+
+
+def saver(root, refresh=None, characters=()):
     """The room's saver with its lists filled from the scene tree: every carried thing, every
     transform a carried thing may hang from (the room, the areas and their points, the
-    generators), the areas to settle on a first visit, the generators, switchers and state
-    changers, and the things on the floor to sort by height on a first visit."""
+    generators), the areas to settle on a first visit (all of them unless `refresh` names them),
+    the generators, switchers and state changers, and the things on the floor to sort by height
+    on a first visit. `characters` are the paths of the cast in the character bar with the
+    bar's points they stand on, so a child's character comes back where it was left."""
     items, parents, areas, generators, switchers, changers, floor = [], [root["name"]], [], [], [], [], []
     for path, o in walk(root):
         types = {c["type"] for c in o.get("components", []) + template_components(o)}
-        if "Interactable" in types:
+        if types & CARRIED:
             items.append(path)
             if path.count("/") == 1:
                 floor.append(path)
@@ -239,9 +245,12 @@ def saver(root):
             switchers.append(path)
         if "StateChangerObject" in types:
             changers.append(path)
+    cast = [c for c, _ in characters]
+    parents += [point for _, point in characters]
     return {"template": "Shell/Saver", "overrides": {"StateSaverAndLoader": {
-        "arrayOfObjectStateToSave": items, "arrayOfAllObjects": items + parents,
-        "arrayOfPlacingObjectsToRefresh": areas, "arrayOfGeneratorsObjects": generators,
+        "arrayOfObjectStateToSave": items + cast, "arrayOfAllObjects": items + cast + parents,
+        "arrayOfPlacingObjectsToRefresh": areas if refresh is None else list(refresh),
+        "arrayOfGeneratorsObjects": generators,
         "arrayOfSwitcherObjects": switchers, "arrayOfStateChangerObjects": changers,
         "arrayOfInteractableForInitStoringOrder": floor}}}
 
