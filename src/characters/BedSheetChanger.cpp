@@ -40,7 +40,9 @@ void BedSheetChanger::InteractedWith() {
     Interactable::DetectNearestGround(false);
     return;
   }
-  restWhereLetGo();
+  // Nothing took it. In a room that is only ever under the floor or past its edge, where a sheet
+  // left lying would be out of every finger's reach: it goes back where it started.
+  ResetMe();
 }
 
 void BedSheetChanger::ChangeMySortingOrderAccordingToWorld() {
@@ -58,11 +60,6 @@ void BedSheetChanger::ChangeMySortingOrderAccordingToWorld() {
   const int d = depthOrderFor(here.y);
   if (ItemMover::instance) ItemMover::instance->ChangeMyScaleAccordingToWorld(transform());
   ChangeMySortingOrderAccordingToPlace(above + d, "Default");
-}
-
-void BedSheetChanger::restWhereLetGo() {
-  // Left as it was while held, it would stay on the held layer over everything at rest.
-  ChangeMySortingOrderAccordingToPlace(depthOrderFor(transform().position().y), "Default");
 }
 
 }  // namespace mh

@@ -1,9 +1,9 @@
 #pragma once
 // A bed sheet: a draggable thing with several patterns, of which one is shown, that settles like
 // a character when let go (on a free point or a point-less area of its allowed areas, around it
-// and then below it, or on the floor) but has no hands, no bar and nothing to fall back to. A
-// folded cloth dropped on it swaps patterns with it. Lying on the floor right below another thing
-// that stands higher on the screen, it is drawn in front of that thing.
+// and then below it, or on the floor) but has no hands and no bar. A folded cloth dropped on it
+// swaps patterns with it. Lying on the floor right below another thing that stands higher on the
+// screen, it is drawn in front of that thing.
 #include "characters/CharacterRelease.h"
 
 namespace mh {
@@ -20,8 +20,6 @@ class BedSheetChanger : public CharacterRelease {
   // Its height's draw order on top of the highest order of a differently named thing standing
   // just above it, so a sheet lying at the foot of a bed covers the bed's edge.
   void ChangeMySortingOrderAccordingToWorld();
-  // Nothing took it: it stays where it was let go, drawn at rest by its height.
-  void restWhereLetGo();
 };
 
 }  // namespace mh

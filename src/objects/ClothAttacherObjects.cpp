@@ -72,9 +72,9 @@ void ClothAttacherObjects::InteractedWith() {
     }
   }
 
-  // Nothing took it: it stays where it was let go, but drawn at rest by its height instead of
-  // on the held layer over everything.
-  ChangeMySortingOrderAccordingToPlace(depthOrderFor(here.y), "Default");
+  // Nothing took it. In a room that is only ever under the floor or past its edge, where a cloth
+  // left lying would be out of every finger's reach: it goes back where it started.
+  ResetMe();
 }
 
 void ClothAttacherObjects::swapPatternsWith(BedSheetChanger& sheet) {

@@ -1,7 +1,7 @@
 #pragma once
 // A folded cloth (a bed sheet folded on a shelf): dropped on a bed sheet it swaps patterns with
 // it and falls to the nearest floor; dropped elsewhere it settles on a free point or in an area
-// around it or below it, on the floor, or stays where it was let go.
+// around it or below it, or on the floor, and goes back where it started when nothing takes it.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 // A bed sheet let go in a room: it settles as a character would (a free point or a point-less
-// area around it or below it, the floor), but nothing sends it back; on the floor right below
-// another thing it is drawn in front of that thing; and it shows one pattern at a time.
+// area around it or below it, the floor), or goes back where it started; on the floor right
+// below another thing it is drawn in front of that thing; and it shows one pattern at a time.
 #include <gtest/gtest.h>
 
 #include "characters/BedSheetChanger.h"
@@ -79,7 +79,9 @@ TEST_F(BedSheetChangerTest, SettlesAroundOrBelowItLikeACharacter) {
   }
 }
 
-TEST_F(BedSheetChangerTest, WhereNothingTakesItItStaysWhereItWasLetGo) {
+// In a room, nothing below a sheet means it is under the floor or past the room's edge, where it
+// would lie out of every finger's reach: it goes back to where it started.
+TEST_F(BedSheetChangerTest, WhereNothingTakesItItGoesBackWhereItStarted) {
   struct Case {
     const char* what;
     std::string objects;
@@ -91,13 +93,14 @@ TEST_F(BedSheetChangerTest, WhereNothingTakesItItStaysWhereItWasLetGo) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     load(sheet({-3, 2}, kMayLieOnBed) + ", " + c.objects);
-    // Not on a whole hundredth, so the depth order does not hang on rounding.
-    dragTo({2, 1.005f, 0});
-    EXPECT_EQ(parent(), "");
-    EXPECT_NEAR(glm::distance(at(), Vec3(2, 1.005f, 0)), 0.0f, 1e-4f) << "no fall-back to its start or the drag's";
-    EXPECT_EQ(logCount("Resetting the Character Position."), 0);
+    const int startOrder = s->GetLowesetSortingOrder();
+    dragTo({2, 1, 0});
+    EXPECT_EQ(parent(), "Room");
+    EXPECT_NEAR(glm::distance(at(), Vec3(-3, 2, 0)), 0.0f, 1e-4f);
+    EXPECT_EQ(s->transform().localScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(logCount("Resetting the Character Position."), 0) << "none of a character's fall-back";
     EXPECT_EQ(layer(), "Default") << "at rest, not left over everything on the held layer";
-    EXPECT_EQ(s->GetLowesetSortingOrder(), Interactable::depthOrderFor(1.005f));
+    EXPECT_EQ(s->GetLowesetSortingOrder(), startOrder);
     resetInteractionStatics();
     Log::clear();
   }

@@ -1,5 +1,6 @@
 // A folded cloth let go in a room: on a bed sheet it swaps patterns with it and falls to the
-// nearest floor; elsewhere the first area or floor met around it, then below it, decides.
+// nearest floor; elsewhere the first area or floor met around it, then below it, decides, and
+// where nothing takes it, it goes back where it started.
 #include <gtest/gtest.h>
 
 #include "characters/BedSheetChanger.h"
@@ -132,8 +133,8 @@ TEST_F(ClothAttacherObjectsTest, TheFirstAreaOrFloorMetDecides) {
       {"a floor below: down onto the nearest floor of the room", placingArea("Shelf", {8, 3}, {1, 1}, 1) + ", " +
            ground("Floor", -2) + ", " + ground("FloorHigh", 2.5f), {2, 1, 0}, "", {2, 2.5f, 0},
        kByHeight},
-      {"nothing below: it stays, drawn at rest", placingArea("Shelf", {8, 3}, {1, 1}, 1), {2, 1.005f, 0}, "",
-       {2, 1.005f, 0}, kByHeight},
+      {"nothing below (under the floor, past the room's edge): back where it started",
+       placingArea("Shelf", {8, 3}, {1, 1}, 1), {2, 1, 0}, "Room", {-3, 2, 0}, 5},
   };
   for (Case& k : cases) {
     SCOPED_TRACE(k.what);

@@ -21,8 +21,16 @@ PANEL_LINE = "#CDB7EE"
 FLOOR = "#E3AE74"
 FLOOR_LINE = "#C88B4F"
 FRAME = "#B98150"
-W, H = 2700, 800
+W, H = 2900, 800
+HALF_W = W / 200  # world units from the middle to each side
+
+
+def px(world_x):
+    return round((world_x + HALF_W) * 100)
 WALL_FOOT = 530
+# Where the scene puts the fireplace and the first bed, whose window is above it.
+CHIMNEY_X = -0.8
+WINDOW_X = -7.0
 
 
 # --- little motifs -------------------------------------------------------------------------
@@ -70,21 +78,22 @@ def background():
             else:
                 s.path(star_path(x, y, 9, 0.48), WALL_DOT)
     # The chimney breast behind the fireplace, a shade deeper, and the picture on it.
-    s.shape(f"M 1100 0 H 1460 V {WALL_FOOT} H 1100 Z", "#EBDDF9", (1110, 10), shrink=0.995,
+    c = px(CHIMNEY_X)
+    s.shape(f"M {c - 180} 0 H {c + 180} V {WALL_FOOT} H {c - 180} Z", "#EBDDF9", (c - 170, 10), shrink=0.995,
             line_colour=PANEL_LINE, line=3)
-    s.box(1196, 140, 168, 124, 12, WOOD, hl=False)
-    s.path(rounded_rect(1210, 154, 140, 96, 6), "#BFE6F8")
-    s.path("M 1210 236 Q 1260 196 1300 222 Q 1330 200 1350 214 V 250 H 1210 Z", "#93CF85")
-    s.circle(1318, 180, 14, BUTTER, stroke=outline(BUTTER), width=2)
-    s.box(1232, 206, 34, 28, 4, TOMATO, hl=False)
-    s.path("M 1228 208 L 1249 190 L 1270 208 Z", BERRY, stroke=outline(BERRY), width=2)
+    s.box(c - 84, 140, 168, 124, 12, WOOD, hl=False)
+    s.path(rounded_rect(c - 70, 154, 140, 96, 6), "#BFE6F8")
+    s.path(f"M {c - 70} 236 Q {c - 20} 196 {c + 20} 222 Q {c + 50} 200 {c + 70} 214 V 250 H {c - 70} Z", "#93CF85")
+    s.circle(c + 38, 180, 14, BUTTER, stroke=outline(BUTTER), width=2)
+    s.box(c - 48, 206, 34, 28, 4, TOMATO, hl=False)
+    s.path(f"M {c - 52} 208 L {c - 31} 190 L {c - 10} 208 Z", BERRY, stroke=outline(BERRY), width=2)
     # Wainscot below the rail, with panels.
     s.path(f"M 0 400 H {W} V {WALL_FOOT} H 0 Z", WAINSCOT)
     for x in range(30, W - 100, 180):
         s.path(rounded_rect(x, 418, 150, 88, 10), "none", PANEL_LINE, 3)
     s.box(-6, 388, W + 12, 18, 6, WOOD, hl=True)
     # The window: an evening sky with the moon and stars, berry curtains tied back.
-    window(s, 690, 120, 240, 210)
+    window(s, px(WINDOW_X) - 120, 120, 240, 210)
     # Skirting and floor boards, the rows widening toward the front.
     s.path(f"M 0 {WALL_FOOT} H {W} V {H} H 0 Z", FLOOR)
     s.box(-6, 506, W + 12, 30, 6, CREAM, hl=False)
@@ -159,6 +168,15 @@ def wardrobe_door(hinge_left):
 
 # --- beds, sheets, folded cloths and pillows --------------------------------------------------
 
+# The beds are drawn a quarter larger than their parts' numbers, so the whole family fits in them.
+BED = 1.25
+
+
+def enlarged(width, height, parts, pivot):
+    inner = [f'<g transform="scale({BED})">'] + parts + ["</g>"]
+    return round(width * BED), round(height * BED), inner, pivot
+
+
 def bed_frame(panel):
     p = []
     for x in (36, 398):
@@ -171,13 +189,13 @@ def bed_frame(panel):
     p += shape("M 4 204 V 60 Q 4 8 48 8 Q 92 8 92 60 V 204 Z", FRAME, (10, 14))
     p += shape("M 20 160 V 66 Q 20 28 48 28 Q 76 28 76 66 V 160 Z", panel, (24, 32))
     p += shape(heart_path(48, 76, 14), WHITE, (42, 68))
-    return 440, 216, p, {"pivot": [0.5, 2 / 216]}
+    return enlarged(440, 216, p, {"pivot": [0.5, 2 / 216]})
 
 
 def bed_footboard(panel):
     p = shape("M 6 134 V 40 Q 6 8 32 8 Q 58 8 58 40 V 134 Z", FRAME, (10, 12))
     p += shape("M 18 100 V 44 Q 18 24 32 24 Q 46 24 46 44 V 100 Z", panel, (20, 28))
-    return 64, 136, p, {"pivot": [0.5, 2 / 136]}
+    return enlarged(64, 136, p, {"pivot": [0.5, 2 / 136]})
 
 
 SHEET_W, SHEET_H = 340, 98
@@ -231,7 +249,7 @@ def sheet(pattern):
     p += motifs(pattern, 16, 32, 308, 52)
     p += motifs(pattern, 24, 10, 292, 16, 0.55)
     p += [f'<path d="M 14 28 Q 170 20 326 28" fill="none" stroke="{outline(colour)}" stroke-width="3" opacity="0.6"/>']
-    return SHEET_W, SHEET_H, p, SHEET_PIVOT
+    return enlarged(SHEET_W, SHEET_H, p, SHEET_PIVOT)
 
 
 def folded(pattern):
@@ -275,7 +293,7 @@ def table_lamp():
 
 def lamp_glow():
     p = [f'<circle cx="160" cy="160" r="{r}" fill="#FFE9A0" opacity="{a}"/>'
-         for r, a in ((156, 0.14), (118, 0.16), (84, 0.2), (52, 0.26))]
+         for r, a in ((156, 0.18), (118, 0.2), (84, 0.26), (52, 0.34))]
     return 320, 320, p, None
 
 
@@ -431,21 +449,21 @@ def toy_box():
 
 
 def ball():
-    p = circle(34, 34, 30, TOMATO)
-    p += [f'<path d="M 6 30 Q 34 46 62 30" fill="none" stroke="{WHITE}" stroke-width="6"/>',
-          f'<path d="M 34 4 Q 22 34 34 64" fill="none" stroke="{BUTTER}" stroke-width="6"/>']
-    return 68, 68, p, ON_ITS_BOTTOM
+    p = circle(40, 40, 36, TOMATO)
+    p += [f'<path d="M 6 36 Q 40 56 74 36" fill="none" stroke="{WHITE}" stroke-width="7"/>',
+          f'<path d="M 40 4 Q 26 40 40 76" fill="none" stroke="{BUTTER}" stroke-width="7"/>']
+    return 80, 80, p, ON_ITS_BOTTOM
 
 
 def block(colour, mark):
-    p = rect(4, 4, 54, 54, 10, colour)
+    p = rect(4, 4, 64, 64, 12, colour)
     if mark == "star":
-        p += shape(star_path(31, 32, 15), WHITE, (24, 22))
+        p += shape(star_path(36, 37, 18), WHITE, (28, 26))
     elif mark == "heart":
-        p += shape(heart_path(31, 32, 13), WHITE, (24, 22))
+        p += shape(heart_path(36, 37, 15), WHITE, (28, 26))
     else:
-        p += circle(31, 32, 13, WHITE, highlight=False)
-    return 62, 62, p, ON_ITS_BOTTOM
+        p += circle(36, 37, 15, WHITE, highlight=False)
+    return 72, 72, p, ON_ITS_BOTTOM
 
 
 def toy_car():

@@ -10,7 +10,7 @@ from room import FEET, carried, floor_strips, hugging, room_objects, seat_scale,
 NAME = "Bedroom"
 ROOT = "Bedroom"
 S = "Bedroom/"
-WIDTH = 27.0
+WIDTH = 29.0
 B = depth_order(FEET)  # the furniture that stands against the wall
 
 PATTERNS = ["Stars", "Stripes", "Dots", "Hearts", "Checks", "Flowers"]
@@ -42,7 +42,7 @@ def bed_sheet(bed, pattern, order):
     patterns = [obj(k, components=[sprite(S + "Sheet" + k, order)], active=(i == pattern))
                 for i, k in enumerate(PATTERNS)]
     return obj("Sheet", (0, 0), [
-        {"type": "BoxCollider2D", "size": [3.3, 0.9], "offset": [0, -0.27]},
+        {"type": "BoxCollider2D", "size": [4.1, 1.1], "offset": [0, -0.34]},
         {"type": "BedSheetChanger", "arrayOfDress": [f"{path}/{k}" for k in PATTERNS],
          "arrayOfAreasToCollideWith": [p(f"{b}/Sheet") for b in BEDS], "tappingSound": S + "SheetSwish",
          "arrayOfObjectPlacedSounds": [S + "SheetFlop"]},
@@ -78,22 +78,30 @@ def wardrobe():
             "BoxCollider2D": {"size": [1.08, 3.52], "offset": [reach, 0]},
             "LockerObject": {"rotationAngleY": angle, "openingSound": S + "WardrobeOpen", "closingSound": S + "WardrobeClose",
                              "arrayOfAreaUnderConsidration": [p(f"Wardrobe/{shelf}{side}") for shelf in shelf_y]}}})
-    return obj("Wardrobe", (-11.1, FEET), [sprite(S + "WardrobeInside", B)], shelves + doors)
+    return obj("Wardrobe", (-12.3, FEET), [sprite(S + "WardrobeInside", B)], shelves + doors)
+
+
+# The beds are drawn a quarter larger than their parts' numbers (see the art): heights and
+# places on a bed are those numbers times BED.
+BED = 1.25
 
 
 def bed(name, colour, x, sheet_pattern, pillows):
     """A bed seen from the side, its head to the left: the sheet on the mattress, pillows at the
-    head, a place to sit by the pillows and one to lie along the rest, and the footboard in front."""
+    head, a place to lie from the pillows on, one to sit at the foot, and the footboard in front."""
+    top = round(0.86 * BED, 3)
     seat = seat_scale()
     return obj(name, (x, FEET), [sprite(S + f"Bed{colour}Frame", B)], [
-        spot("Sheet", (0.25, 0.86), (3.4, 0.5), [(0, 0)], B + 2, {0: bed_sheet(name, sheet_pattern, B + 2)},
-             offset=(0, -0.1)),
-        spot("Pillows", (-1.06, 0.86), (1.5, 0.6), [(-0.38, 0), (0.34, 0)], B + 4, pillows, offset=(0, 0.25)),
-        spot("Sit", (-1.2, 0.86), (1.2, 0.7), [(0.05, 0)], B + 6, offset=(0, -0.1), point_scale=seat,
-             clipToPlay="Characters/Mum/Sit", sounds=["Characters/Plop"]),
-        spot("Lie", (0.65, 0.86), (2.5, 0.7), [(0.95, 0)], B + 6, offset=(0, -0.1), point_scale=seat,
+        spot("Sheet", (0.31, top), (4.2, 0.6), [(0, 0)], B + 2, {0: bed_sheet(name, sheet_pattern, B + 2)},
+             offset=(0, -0.12)),
+        spot("Pillows", (-1.33, top), (1.9, 0.7), [(-0.47, 0), (0.42, 0)], B + 4, pillows, offset=(0, 0.3)),
+        # Lying, the feet rest on the point and the head reaches the pillow; whoever comes next
+        # sits at the foot of the bed.
+        spot("Lie", (-0.45, top), (2.9, 0.8), [(1.4, 0)], B + 6, offset=(0, -0.1), point_scale=seat,
              clipToPlay="Characters/Mum/Lie", sounds=["Characters/Plop"]),
-        obj("Footboard", (2.0, 0), [sprite(S + f"Bed{colour}Footboard", B + 30)]),
+        spot("Sit", (1.73, top), (1.36, 0.8), [(-0.1, 0)], B + 8, offset=(0, -0.1), point_scale=seat,
+             clipToPlay="Characters/Mum/Sit", sounds=["Characters/Plop"]),
+        obj("Footboard", (2.5, 0), [sprite(S + f"Bed{colour}Footboard", B + 30)]),
     ])
 
 
@@ -105,7 +113,7 @@ def bedside_table():
     ], [obj("LemoLight", (0, 0.86), [sprite(S + "LampGlow", B + 7, color=[1, 1, 1, 0])])])
     top = spot("Top", (0.3, 1.02), (0.7, 0.6), [(0, 0)], B + 3,
                {0: toy("AlarmClock", "AlarmClock", "ClockTick", B + 3, areas=SURFACES)}, offset=(0, 0.25))
-    return obj("BedsideTable", (-3.9, FEET), [sprite(S + "BedsideTable", B)], [lamp, top])
+    return obj("BedsideTable", (-4.0, FEET), [sprite(S + "BedsideTable", B)], [lamp, top])
 
 
 def fire_child(name, resource, order, colours, **settings):
@@ -118,15 +126,15 @@ def fire_child(name, resource, order, colours, **settings):
 
 def fireplace():
     order = depth_order(-1.5)
-    fire = obj("FireComplex", (0, 0.42), children=[
-        fire_child("Glow", S + "Glow", order + 1, ([1, 0.62, 0.26, 0.5], [1, 0.42, 0.36, 0]), rateOverTime=4,
-                   startLifetime=1.2, startSpeed=0.15, startSize=1.7, shapeAngle=5, shapeRadius=0.2, duration=1),
-        fire_child("Flames", S + "Flame", order + 2, ([1, 0.62, 0.26, 1], [1, 0.42, 0.36, 0]), rateOverTime=18,
-                   startLifetime=0.8, startSpeed=0.8, speedVariation=0.4, startSize=0.55, shapeAngle=10,
-                   shapeRadius=0.5, gravityModifier=-0.05, duration=1),
-        fire_child("Tongues", S + "Flame", order + 3, ([1, 0.84, 0.42, 1], [1, 0.62, 0.26, 0]), rateOverTime=14,
-                   startLifetime=0.55, startSpeed=0.7, speedVariation=0.3, startSize=0.32, shapeAngle=8,
-                   shapeRadius=0.35, duration=1),
+    fire = obj("FireComplex", (0, 0.55), children=[
+        fire_child("Glow", S + "Glow", order + 1, ([1, 0.7, 0.3, 0.45], [1, 0.5, 0.3, 0]), rateOverTime=5,
+                   startLifetime=1.0, startSpeed=0.25, startSize=1.0, shapeAngle=5, shapeRadius=0.3, duration=1),
+        fire_child("Flames", S + "Flame", order + 2, ([1, 0.62, 0.26, 1], [1, 0.42, 0.36, 0]), rateOverTime=22,
+                   startLifetime=0.9, startSpeed=0.9, speedVariation=0.4, startSize=0.7, shapeAngle=8,
+                   shapeRadius=0.55, gravityModifier=-0.05, duration=1),
+        fire_child("Tongues", S + "Flame", order + 3, ([1, 0.86, 0.45, 1], [1, 0.62, 0.26, 0]), rateOverTime=16,
+                   startLifetime=0.6, startSpeed=0.8, speedVariation=0.3, startSize=0.42, shapeAngle=6,
+                   shapeRadius=0.4, duration=1),
         fire_child("Sparks", S + "Spark", order + 4, ([1, 0.9, 0.5, 1], [1, 0.42, 0.36, 0]), rateOverTime=6,
                    startLifetime=1.2, startSpeed=1.3, speedVariation=0.5, startSize=0.09, shapeAngle=20,
                    shapeRadius=0.4, duration=1),
@@ -138,7 +146,7 @@ def fireplace():
     mantel = spot("Mantel", (0, 2.5), (3.3, 0.6), [(-1.15, 0), (0, 0), (1.15, 0)], order + 6,
                   {0: toy("RubberDuck", "RubberDuck", "DuckSqueak", order + 6),
                    2: toy("BookBerry", "BookBerry", "BookThump", order + 6, areas=SURFACES)}, offset=(0, 0.25))
-    return obj("Fireplace", (-0.7, -1.5), [sprite(S + "Fireplace", order)], [fire, logs, mantel])
+    return obj("Fireplace", (-0.8, -1.5), [sprite(S + "Fireplace", order)], [fire, logs, mantel])
 
 
 def television():
@@ -152,7 +160,7 @@ def television():
         {"type": "BoxCollider2D", "size": [0.7, 1.0], "offset": [0, 0.47]},
         {"type": "TVController", "texture": pictures},
     ])
-    return obj("TVCabinet", (3.0, FEET), [sprite(S + "TVCabinet", B)], [screen, remote])
+    return obj("TVCabinet", (2.6, FEET), [sprite(S + "TVCabinet", B)], [screen, remote])
 
 
 def toy_box():
@@ -160,7 +168,7 @@ def toy_box():
             toy("BlockSky", "BlockSky", "BlockClack", B + 1, (0, 0.5)),
             toy("BlockLeaf", "BlockLeaf", "BlockClack", B + 1, (0.45, 0.5)),
             toy("BlockTangerine", "BlockTangerine", "BlockClack", B + 1, (0.2, 0.5))]
-    return obj("ToyBox", (10.4, FEET), [
+    return obj("ToyBox", (11.3, FEET), [
         sprite(S + "ToyBox", B),
         {"type": "BoxCollider2D", "size": [1.5, 0.75], "offset": [0, 0.38]},
         {"type": "ObjectGenerator", "arrayOfObjectsHolding": [p(f"ToyBox/{t['name']}") for t in toys],
@@ -170,7 +178,7 @@ def toy_box():
 
 
 def wall_shelf():
-    shelf = spot("WallShelf", (7.7, 1.3), (2.7, 0.7), [(-0.85, 0), (0, 0), (0.85, 0)], 522,
+    shelf = spot("WallShelf", (7.9, 1.55), (2.7, 0.7), [(-0.85, 0), (0, 0), (0.85, 0)], 522,
                  {0: toy("BookSea", "BookSea", "BookThump", 522, areas=SURFACES),
                   1: toy("ToyCar", "ToyCar", "CarBrrm", 522)}, offset=(0, 0.3))
     shelf["components"].insert(0, sprite(S + "WallShelf", 520))
@@ -182,22 +190,22 @@ def room():
     return obj(ROOT, children=[
         obj("Background", (0, 0), [sprite(S + "Background", 0)]),
         *floor_strips(WIDTH),
-        obj("Rug", (-0.7, -2.45), [sprite(S + "Rug", 530)]),
+        obj("Rug", (-0.8, -2.45), [sprite(S + "Rug", 530)]),
         wardrobe(),
-        bed("Bed1", "Lilac", -7.1, 0, {0: pillow("PillowCream", "Cream", B + 4)}),
+        bed("Bed1", "Lilac", -7.6, 0, {0: pillow("PillowCream", "Cream", B + 4)}),
         bedside_table(),
         fireplace(),
         television(),
-        bed("Bed2", "Berry", 7.1, 3, {0: pillow("PillowSky", "Sky", B + 4), 1: teddy}),
+        bed("Bed2", "Berry", 7.5, 3, {0: pillow("PillowSky", "Sky", B + 4), 1: teddy}),
         wall_shelf(),
         toy_box(),
-        obj("ShapeBoard", (10.4, 1.0), [
+        obj("ShapeBoard", (11.3, 1.0), [
             sprite(S + "ShapeBoard", 520),
             {"type": "BoxCollider2D", "size": [1.6, 1.24]},
             {"type": "TapControl", "target": "BedroomController", "method": "Next", "tappingSound": "Shared/Sparkle"},
             {"type": "ScaleBtnEffect"},
         ]),
-        carried("Slippers", S + "Slippers", (-5.3, -2.1), SHELVES, S + "SlipperPat", [S + "SlipperPat"], on_floor=True),
+        carried("Slippers", S + "Slippers", (-5.6, -2.1), SHELVES, S + "SlipperPat", [S + "SlipperPat"], on_floor=True),
         carried("PillowButter", S + "PillowButter", (-2.6, -2.55), PILLOW_SPOTS + SHELVES, S + "PillowPuff",
                 [S + "PillowPlop"], on_floor=True),
         obj("Places", components=[{
@@ -213,5 +221,5 @@ def room():
 def objects():
     controller = obj("BedroomController", components=[{"type": "Bedroom"}])
     up4 = obj("Up4", components=[{"type": "AudioSource", "clip": S + "Click", "playOnAwake": False, "volume": 0.8}])
-    return room_objects(room(), S + "Music", door_x=12.3, refresh=[p(f"{b}/{place}") for b in BEDS for place in ("Sit", "Lie")],
+    return room_objects(room(), S + "Music", door_x=13.3, refresh=[p(f"{b}/{place}") for b in BEDS for place in ("Sit", "Lie")],
                         before_root=[controller, up4])
