@@ -131,6 +131,26 @@ def area(name, resource, position, points, sounds, order=None, fit=(0.9, 0.6), c
     return o
 
 
+def picture(name, resource, order, size, offset, position=(0, 0), **extra):
+    """One look of a picture locker: its drawing and the box that takes its taps."""
+    return obj(name, position, [sprite(resource, order), {"type": "BoxCollider2D", "size": list(size),
+                                                          "offset": list(offset)}], **extra)
+
+
+def picture_locker(name, position, inside, closed, opened, opening_sound, closing_sound, inside_first=True):
+    """A door, lid or cupboard that swaps its closed picture for its open one when either is
+    tapped (each on its own collider) and, while closed, hides and locks what its region
+    `inside` (a child named "Inside") holds. `closed` and `opened` are the arguments of
+    `picture` for the two looks; the open one starts hidden."""
+    looks = [picture("Closed", **closed), picture("Open", **opened, active=False)]
+    return obj(name, position, [
+        {"type": "LockerObject", "arrayOfAreaUnderConsidration": ["{path}/Inside"], "isToHideAlsoWhenClosed": True,
+         "isWorkingIndependently": True, "isAngleBased": False, "OpenStateImage": "{path}/Open",
+         "CloseStateImage": "{path}/Closed", "isColliderBased": True, "openingSound": opening_sound,
+         "closingSound": closing_sound},
+    ], [inside] + looks if inside_first else looks + [inside])
+
+
 def resolve_paths(o, parent=""):
     """Fills the "{path}" placeholders of an object tree with each object's own path."""
     path = f"{parent}/{o['name']}" if parent else o["name"]

@@ -3,8 +3,8 @@ a trough and a milk stand to fill, a water pump, cows that moo and shake when to
 puff of hearts), a calf, a piglet, a chick, and a tyre swing on the big tree."""
 
 from animals_common import big_animal
-from builder import (area, box, carry, depth_order, depth_scale, ground_strips, obj, scene_objects, signposts,
-                     sprite)
+from builder import (area, carry, depth_order, depth_scale, ground_strips, obj, picture_locker, scene_objects,
+                     signposts, sprite)
 
 NAME = "5.CowBarnScene"
 NUMBER = 4
@@ -36,18 +36,10 @@ def barn_doors():
             carry("Piglet1", "Farm/Piglet", (0, 0), SPOTS, "Farm/Oink", [SND + "Hay"], on_floor=False, order=order - 2,
                   scale=[0.9, 0.9, 1])]),
         obj("Point2", (0.7, 0.0), children=[hay("Hay1", order - 2)])])
-    return obj("BarnDoors", (-2.9, -1.3), [
-        {"type": "LockerObject", "arrayOfAreaUnderConsidration": [INSIDE], "isToHideAlsoWhenClosed": True,
-         "isWorkingIndependently": True, "isAngleBased": False, "OpenStateImage": p("BarnDoors/Open"),
-         "CloseStateImage": p("BarnDoors/Closed"), "isColliderBased": True, "openingSound": SND + "DoorSlide",
-         "closingSound": SND + "DoorShut"},
-    ], [
-        inside,
-        obj("Closed", (0, 0), [sprite(S + "BarnDoorsClosed", order),
-                               {"type": "BoxCollider2D", "size": [3.1, 2.3], "offset": [0, 1.2]}]),
-        obj("Open", (0, 0), [sprite(S + "BarnDoorsOpen", order),
-                             {"type": "BoxCollider2D", "size": [4.4, 0.7], "offset": [0, 1.95]}], active=False),
-    ])
+    return picture_locker("BarnDoors", (-2.9, -1.3), inside,
+                          {"resource": S + "BarnDoorsClosed", "order": order, "size": [3.1, 2.3], "offset": [0, 1.2]},
+                          {"resource": S + "BarnDoorsOpen", "order": order, "size": [4.4, 0.7], "offset": [0, 1.95]},
+                          SND + "DoorSlide", SND + "DoorShut")
 
 
 def hay_stack():

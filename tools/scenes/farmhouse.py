@@ -2,7 +2,8 @@
 on a letter and a parcel, a kennel that gives a bone for every tap, a porch lantern, a puppy, a
 kitten, ducklings for the pond and frogs that take turns on the lily pads."""
 
-from builder import area, box, carry, depth_order, depth_scale, ground_strips, obj, scene_objects, signposts, sprite
+from builder import (area, carry, depth_order, depth_scale, ground_strips, obj, picture_locker, scene_objects,
+                     signposts, sprite)
 
 NAME = "4.FarmHouseScene"
 NUMBER = 3
@@ -47,18 +48,10 @@ def mailbox():
          "arrayOfPoints": [f"{MAILBOX}/Point1", f"{MAILBOX}/Point2"], "arrayOfObjectPlacedSounds": [SND + "Paper"]},
     ], [obj("Point1", (-0.2, -0.22), children=[letter]), obj("Point2", (0.25, -0.22), children=[parcel])])
     order = depth_order(-1.3)
-    return obj("Mailbox", (-2.5, -1.3), [
-        {"type": "LockerObject", "arrayOfAreaUnderConsidration": [MAILBOX], "isToHideAlsoWhenClosed": True,
-         "isWorkingIndependently": True, "isAngleBased": False, "OpenStateImage": p("Mailbox/Open"),
-         "CloseStateImage": p("Mailbox/Closed"), "isColliderBased": True, "openingSound": SND + "MailboxOpen",
-         "closingSound": SND + "MailboxClose"},
-    ], [
-        obj("Closed", (0, 0), [sprite(S + "MailboxClosed", order),
-                               {"type": "BoxCollider2D", "size": [1.2, 0.9], "offset": [0, 1.05]}]),
-        obj("Open", (0, 0), [sprite(S + "MailboxOpen", order),
-                             {"type": "BoxCollider2D", "size": [0.6, 0.5], "offset": [-0.4, 0.55]}], active=False),
-        inside,
-    ])
+    return picture_locker("Mailbox", (-2.5, -1.3), inside,
+                          {"resource": S + "MailboxClosed", "order": order, "size": [1.2, 0.9], "offset": [0, 1.05]},
+                          {"resource": S + "MailboxOpen", "order": order, "size": [0.6, 0.5], "offset": [-0.4, 0.55]},
+                          SND + "MailboxOpen", SND + "MailboxClose", inside_first=False)
 
 
 def kennel():

@@ -2,7 +2,8 @@
 fence who crows and flaps when touched, a feeder and a water dish to fill, a corn sack, worms,
 hens, chicks and a duckling to carry, and birds crossing the sky."""
 
-from builder import area, box, carry, depth_order, depth_scale, ground_strips, obj, scene_objects, signposts, sprite
+from builder import (area, box, carry, depth_order, depth_scale, ground_strips, obj, picture_locker, scene_objects,
+                     signposts, sprite)
 
 NAME = "8.HenShedOutdoorScene"
 NUMBER = 7
@@ -35,18 +36,11 @@ def shed_door():
         obj("Point2", (0.35, 0.0), children=[thing("Egg", "HenShedIndoor/Egg", (0, 0), "HenShedIndoor/EggTap",
                                                    "HenShedIndoor/EggSet", on_floor=False, order=order - 2,
                                                    fit=(1.1, 1.0))])])
-    return obj("ShedDoor", (-3.05, -1.3), [
-        {"type": "LockerObject", "arrayOfAreaUnderConsidration": [INSIDE], "isToHideAlsoWhenClosed": True,
-         "isWorkingIndependently": True, "isAngleBased": False, "OpenStateImage": p("ShedDoor/Open"),
-         "CloseStateImage": p("ShedDoor/Closed"), "isColliderBased": True, "openingSound": SND + "DoorOpen",
-         "closingSound": SND + "DoorClose"},
-    ], [
-        inside,
-        obj("Closed", (0, 0), [sprite(S + "ShedDoorClosed", order),
-                               {"type": "BoxCollider2D", "size": [1.4, 1.8], "offset": [0, 0.9]}]),
-        obj("Open", (-0.6, 0), [sprite(S + "ShedDoorOpen", order),
-                                {"type": "BoxCollider2D", "size": [0.6, 1.8], "offset": [-0.6, 0.9]}], active=False),
-    ])
+    return picture_locker("ShedDoor", (-3.05, -1.3), inside,
+                          {"resource": S + "ShedDoorClosed", "order": order, "size": [1.4, 1.8], "offset": [0, 0.9]},
+                          {"resource": S + "ShedDoorOpen", "order": order, "size": [0.6, 1.8], "offset": [-0.6, 0.9],
+                           "position": (-0.6, 0)},
+                          SND + "DoorOpen", SND + "DoorClose")
 
 
 def rooster():

@@ -3,7 +3,8 @@ a brush and a horseshoe, a wall shelf, a feed box to fill with apples and carrot
 that hands out carrots, a saddle for its rack and a lantern to light."""
 
 from animals_common import big_animal
-from builder import area, carry, depth_order, depth_scale, ground_strips, obj, scene_objects, signposts, sprite
+from builder import (area, carry, depth_order, depth_scale, ground_strips, obj, picture_locker, scene_objects,
+                     signposts, sprite)
 
 NAME = "6.HorseStableScene"
 NUMBER = 5
@@ -42,18 +43,11 @@ def tack_cupboard():
          "arrayOfPoints": [f"{TACK}/Point1", f"{TACK}/Point2"], "arrayOfObjectPlacedSounds": [SND + "Wood"]},
     ], [obj("Point1", (-0.5, 1.48), children=[brush("Brush1", order + 1)]),
         obj("Point2", (0.5, 1.48), children=[shoe("Shoe1", order + 1)])])
-    return obj("TackCupboard", (-2.5, -1.7), [
-        {"type": "LockerObject", "arrayOfAreaUnderConsidration": [TACK], "isToHideAlsoWhenClosed": True,
-         "isWorkingIndependently": True, "isAngleBased": False, "OpenStateImage": p("TackCupboard/Open"),
-         "CloseStateImage": p("TackCupboard/Closed"), "isColliderBased": True, "openingSound": SND + "DoorOpen",
-         "closingSound": SND + "DoorClose"},
-    ], [
-        inside,
-        obj("Closed", (0, 0), [sprite(S + "TackCupboardClosed", order),
-                               {"type": "BoxCollider2D", "size": [2.4, 2.8], "offset": [0, 1.5]}]),
-        obj("Open", (0, 0), [sprite(S + "TackCupboardOpen", order),
-                             {"type": "BoxCollider2D", "size": [2.4, 1.0], "offset": [0, 0.6]}], active=False),
-    ])
+    return picture_locker("TackCupboard", (-2.5, -1.7), inside,
+                          {"resource": S + "TackCupboardClosed", "order": order, "size": [2.4, 2.8],
+                           "offset": [0, 1.5]},
+                          {"resource": S + "TackCupboardOpen", "order": order, "size": [2.4, 1.0], "offset": [0, 0.6]},
+                          SND + "DoorOpen", SND + "DoorClose")
 
 
 def carrot_sack():
