@@ -22,6 +22,7 @@ import bedroomgame  # noqa: E402
 import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
 import farmhouse  # noqa: E402
+import gamingroom  # noqa: E402
 import henshed  # noqa: E402
 import kitchen  # noqa: E402
 import mainmenu  # noqa: E402
@@ -36,7 +37,8 @@ import washroom  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
 MODULES = [mainmenu, menu, selection, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen,
-           minigame, bedroomgame, officegame, ballgame, washroom, bedroom]
+           minigame, bedroomgame, officegame, ballgame, washroom, bedroom,
+           gamingroom]
 
 
 def main():

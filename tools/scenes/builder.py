@@ -90,13 +90,14 @@ def ground_strips(width, ys=(-1.55, -2.15, -2.75)):
 
 
 def carry(name, resource, position, areas, tap, placed, on_floor=True, order=None, fit=(0.85, 0.85),
-          extra=None, children=None, scale=None, **fields):
+          extra=None, children=None, scale=None, collider=None, **fields):
     """A thing a child can pick up. On the floor its scale and order follow its height; on a
-    point it takes the order its area gives (pass `order`)."""
+    point it takes the order its area gives (pass `order`). Its collider is a box over the
+    drawing unless one is given."""
     y = position[1]
     if order is None:
         order = depth_order(y)
-    comps = [sprite(resource, order), box(resource, fit),
+    comps = [sprite(resource, order), collider or box(resource, fit),
              dict({"type": "Interactable", "arrayOfAreasToCollideWith": list(areas), "tappingSound": tap,
                    "arrayOfObjectPlacedSounds": list(placed)}, **fields)]
     comps += extra or []
@@ -240,13 +241,35 @@ def template_components(o):
 CARRIED = {"Interactable", "AttacherObjects", "ClothAttacherObjects", "BedSheetChanger", "CharacterManager"}
 
 
-def saver(root, refresh=None, characters=()):
+def cast_lists(seats, bar="Characters/CharacterBar"):
+    """What a room's saver lists for the cast of Characters/CharacterBar: the characters (things
+    to save), every parent one may have or a thing in its hand may hang from (the bar and its
+    points, the seats and their spots, each hand's grip and the bones above it up to the
+    character), and the seats to refresh on a return so a seated character sits again."""
+    tree = json.loads((REPO / "assets" / "templates" / "Characters" / "CharacterBar.json").read_text())
+    bar_tree = next(c for c in tree["children"] if c["name"] == bar.split("/")[-1])
+    points = [c for c in bar_tree["children"] if c["name"].startswith("Point")]
+    characters = [f"{bar}/{p['name']}/{c['name']}" for p in points for c in p.get("children", [])]
+    parents = ["/".join(bar.split("/")[:k]) for k in range(1, bar.count("/") + 2)]
+    parents += [f"{bar}/{p['name']}" for p in points] + characters
+    for path in seats:
+        parents += [path, path + "/Spot"]
+    for character in characters:
+        for side in ("Left", "Right"):
+            chain = ["Bones", "Hips", "Torso", f"{side}Arm_1", f"{side}Arm_3", f"{side}Hand", f"{side}Grip"]
+            parents += [character + "/" + "/".join(chain[:k]) for k in range(1, len(chain) + 1)]
+    return characters, list(dict.fromkeys(parents)), list(seats)
+
+
+def saver(root, refresh=None, characters=(), seats=None):
     """The room's saver with its lists filled from the scene tree: every carried thing, every
     transform a carried thing may hang from (the room, the areas and their points, the
     generators), the areas to settle on a first visit (all of them unless `refresh` names them),
     the generators, switchers and state changers, and the things on the floor to sort by height
     on a first visit. `characters` are the paths of the cast in the character bar with the
-    bar's points they stand on, so a child's character comes back where it was left."""
+    bar's points they stand on, so a child's character comes back where it was left; or a room
+    names the `seats` of its cast (each with a "Spot") and every character is listed with all its
+    parents (see cast_lists)."""
     items, parents, areas, generators, switchers, changers, floor = [], [root["name"]], [], [], [], [], []
     for path, o in walk(root):
         types = {c["type"] for c in o.get("components", []) + template_components(o)}
@@ -267,6 +290,11 @@ def saver(root, refresh=None, characters=()):
             changers.append(path)
     cast = [c for c, _ in characters]
     parents += [point for _, point in characters]
+    if seats is not None:
+        cast_paths, cast_parents, seats_to_refresh = cast_lists(seats)
+        cast += cast_paths
+        parents += [p for p in cast_parents if p not in parents]
+        areas += [a for a in seats_to_refresh if a not in areas]
     return {"template": "Shell/Saver", "overrides": {"StateSaverAndLoader": {
         "arrayOfObjectStateToSave": items + cast, "arrayOfAllObjects": items + cast + parents,
         "arrayOfPlacingObjectsToRefresh": areas if refresh is None else list(refresh),
