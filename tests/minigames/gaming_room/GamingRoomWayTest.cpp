@@ -23,7 +23,7 @@ class GamingRoomWay : public WayIn {
   }
   void throwIntoTheHoop() {
     pressScreen({600, 300});
-    for (int i = 1; i <= 4; ++i) moveScreen(Vec2{600, 300} + (Vec2{400, 50} - Vec2{600, 300}) * (i / 4.0f));
+    for (int i = 1; i <= 4; ++i) moveScreen(Vec2{600, 300} + (Vec2{400, 50} - Vec2{600, 300}) * (static_cast<float>(i) / 4.0f));
     release();
   }
 };
