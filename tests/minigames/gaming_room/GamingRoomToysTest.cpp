@@ -201,10 +201,11 @@ TEST_F(GamingRoomToys, TheNotesEndWithTheSongAndTheRoomStaysQuietUntilTheNextPre
 TEST_F(GamingRoomToys, LeavingWithTheSpeakerOnGivesTheMusicBackToTheScenesAfter) {
   tapToy("Playroom/Speaker");
   ASSERT_TRUE(source(SpeakerSound::kBackgroundMusic).isPaused());
-  ASSERT_TRUE(world.scenes().loadNow("GamingRoomMiniGame").empty());
+  // The room selection brings no tune of its own: the music kept across scenes plays on there
+  // instead of staying paused for good.
+  ASSERT_TRUE(world.scenes().loadNow("Selection").empty());
   world.frame(kFrame);
   wait(0.1f);
-  // The music kept across scenes plays on in the next scene instead of staying paused for good.
   EXPECT_TRUE(source(SpeakerSound::kBackgroundMusic).isPlaying());
 }
 
