@@ -295,8 +295,16 @@ def saver(root, refresh=None, characters=(), seats=None):
         cast += cast_paths
         parents += [p for p in cast_parents if p not in parents]
         areas += [a for a in seats_to_refresh if a not in areas]
+    listed = items + cast + parents
+    # Whatever a listed transform hangs from is listed too (a locker's inside, a nest box's
+    # nests): a listed transform whose parent is not listed comes back at the root of the scene.
+    for path in list(listed):
+        for k in range(1, path.count("/") + 1):
+            ancestor = path.rsplit("/", k)[0]
+            if ancestor not in listed:
+                listed.append(ancestor)
     return {"template": "Shell/Saver", "overrides": {"StateSaverAndLoader": {
-        "arrayOfObjectStateToSave": items + cast, "arrayOfAllObjects": items + cast + parents,
+        "arrayOfObjectStateToSave": items + cast, "arrayOfAllObjects": listed,
         "arrayOfPlacingObjectsToRefresh": areas if refresh is None else list(refresh),
         "arrayOfGeneratorsObjects": generators,
         "arrayOfSwitcherObjects": switchers, "arrayOfStateChangerObjects": changers,
