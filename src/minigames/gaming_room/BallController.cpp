@@ -57,11 +57,16 @@ Vec2 BallController::pointer() const {
 
 void BallController::Aim() {
   if (shoot) return;
-  if (world().input().axis("Fire1") == 1.0f) {
+  const Input& input = world().input();
+  if (input.axis("Fire1") == 1.0f) {
     if (aiming) {
       CalculatepATH();
       return;
     }
+    // A press that lands on a button or the banner is theirs, as it is for everything in the
+    // world, until the finger lifts.
+    if (input.mouseButtonDown()) pressOnUi_ = input.isPointerOverUi();
+    if (pressOnUi_) return;
     aiming = true;
     hold_.take();
     startPosition = pointer();
@@ -69,6 +74,7 @@ void BallController::Aim() {
     ShowPath();
     return;
   }
+  pressOnUi_ = false;
   if (aiming) release();
 }
 

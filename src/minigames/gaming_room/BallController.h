@@ -75,6 +75,8 @@ class BallController : public Component {
 
   // The renderer of each dot of Path, in the same order, found once at start.
   std::vector<Ref<Renderer>> dotRenderers_;
+  // The press under way began on the user interface.
+  bool pressOnUi_ = false;
   CameraHold hold_;
 };
 

@@ -266,6 +266,19 @@ TEST_F(BallGame, EveryThrowComesDownOnTheGroundAndBringsTheNextBall) {
   EXPECT_GT(throws, 20);
 }
 
+TEST_F(BallGame, APullThatBeginsOnAButtonIsTheButtonsAndThrowsNothing) {
+  waitForTheBall();
+  object("Canvas/Next").setActive(true);
+  const Vec2 onNext{1360 - 36 - 68, 36 + 68};
+  pull(onNext + Vec2{-300, 200}, onNext);
+  EXPECT_FALSE(controller().aiming);
+  EXPECT_FALSE(controller().shoot);
+  EXPECT_EQ(dotsShown(), 0);
+  object("Canvas/Next").setActive(false);
+  pull(kScoringPull);
+  EXPECT_TRUE(controller().shoot) << "the next press, on the room, throws";
+}
+
 TEST_F(BallGame, AimingHoldsTheCameraAndLettingGoFreesIt) {
   waitForTheBall();
   pressScreen(kPress);
