@@ -1,8 +1,8 @@
 """The gaming room, "PlayGround": a playroom 24 units wide. From the left: the toy chest (a
 locker over three blocks), the plane hanging at the window, the computer desk (the screen steps
-through pictures, the lava lamp changes colour) and its chair, the big speaker, the wall shelves
-of toys over the couch, the disco ball over the foam play mat, the two rod toys, the boxing bag,
-the basket of bouncy balls (a generator) and the door. The ball game's button sits in the top
+through pictures, the lava lamp changes colour) and its chair, the big speaker with the disco
+ball above the drum, the wall shelves of toys over the couch, the foam play mat, the two rod
+toys, the boxing bag, the basket of bouncy balls (a generator) and the door. The ball game's button sits in the top
 right corner of the screen."""
 
 import sys

@@ -50,10 +50,9 @@ class GamingRoom : public Component {
   void onPointerUp() override;
   void onDisable() override;
 
+ private:
   // The swing of a toy by its name; empty for a toy that does not swing.
   static std::span<const Leg> swingOf(std::string_view toyName);
-
- private:
   void playSound(std::string_view objectName);
   void spinPropeller();
   // Turns `target` through leg `index` of `legs`, then the next; after the last, presses count
