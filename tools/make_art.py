@@ -34,11 +34,12 @@ import shell  # noqa: E402
 import signs  # noqa: E402
 import stable  # noqa: E402
 import washroom  # noqa: E402
+import clothwash  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
 MODULES = [mainmenu, menu, selection, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen,
            minigame, bedroomgame, officegame, ballgame, washroom, bedroom,
-           gamingroom]
+           gamingroom, clothwash]
 
 
 def main():

@@ -16,10 +16,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 import ballgame  # noqa: E402
 import bedroomgame  # noqa: E402
 import builder  # noqa: E402
+import clothwash  # noqa: E402
 import minigame  # noqa: E402
 import officegame  # noqa: E402
 
-LAYOUTS = [bedroomgame, officegame, ballgame]
+LAYOUTS = [bedroomgame, officegame, ballgame, clothwash]
 TEMPLATES = {"MiniGame/IntroTitle": minigame.intro_title, "MiniGame/Celebration": minigame.celebration}
 
 

@@ -188,8 +188,10 @@ def shower():
     empty = obj("ShowerF", at, [sprite(S + "ShowerCradle", order + 1, color=[1, 1, 1, 0])])
     water = obj("WaterP", (0, 0.02), [{
         "type": "ParticleSystem", "sprite": S + "WaterDrop", "playOnAwake": False, "looping": True, "duration": 1,
-        "rateOverTime": 40, "startLifetime": 0.55, "startSpeed": 2.2, "speedVariation": 0.3, "startSize": 0.16,
-        "startColor": [1, 1, 1, 0.95], "endColor": [1, 1, 1, 0.4], "gravityModifier": 0.35, "shapeAngle": 14,
+        # Short-lived, so drops from the lowest place of the shower fade behind the bath's front
+        # instead of falling out below it.
+        "rateOverTime": 60, "startLifetime": 0.28, "startSpeed": 2.0, "speedVariation": 0.3, "startSize": 0.15,
+        "startColor": [1, 1, 1, 0.95], "endColor": [1, 1, 1, 0], "gravityModifier": 0.3, "shapeAngle": 16,
         "shapeRadius": 0.16, "sortingOrder": order + 3}], rotation=180)
     hand = obj("HandShower", at, [
         sprite(S + "HandShower", order + 2, color=[1, 1, 1, 0]),

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "minigames/laundry/SpriteTap.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
@@ -33,23 +32,16 @@ void ShowerDrag::describe(Fields<ShowerDrag>& f) {
 
 void ShowerDrag::start() { pos = transform().localPosition(); }
 
-Vec3 ShowerDrag::pointerInWorld() const {
-  const Camera* camera = world().mainCamera();
-  if (!camera) return transform().position();
-  const Vec3 screen = world().input().mousePosition();
-  return camera->screenToWorld({screen.x, screen.y, screenPoint.z});
-}
-
 void ShowerDrag::onPointerDown() {
   hold_.take();
-  offset = transform().position() - pointerInWorld();
+  offset = transform().position() - SpriteTap::pointerInWorld(world(), screenPoint.z);
   spray(true);
   showHeld(true);
   ActionDownEvent.raise();
 }
 
 void ShowerDrag::onPointerDrag() {
-  const Vec3 target = pointerInWorld() + offset;
+  const Vec3 target = SpriteTap::pointerInWorld(world(), screenPoint.z) + offset;
   transform().setPosition({std::clamp(target.x, kMinX, kMaxX), std::clamp(target.y, kMinY, kMaxY), 0});
   ActionMoveEvent.raise();
 }

@@ -38,7 +38,6 @@ class ShowerDrag : public Component {
   void onDisable() override;
 
  private:
-  Vec3 pointerInWorld() const;
   void spray(bool on);
   void showHeld(bool held);
   CameraHold hold_;

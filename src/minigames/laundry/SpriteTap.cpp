@@ -7,10 +7,11 @@
 
 namespace mh {
 
-Vec3 SpriteTap::pointerInWorld(World& world) {
+Vec3 SpriteTap::pointerInWorld(World& world, float screenDepth) {
   const Camera* camera = world.mainCamera();
   if (!camera) return {0, 0, 0};
-  const Vec3 p = camera->screenToWorld(world.input().mousePosition());
+  const Vec3 screen = world.input().mousePosition();
+  const Vec3 p = camera->screenToWorld({screen.x, screen.y, screenDepth});
   return {p.x, p.y, 0};
 }
 

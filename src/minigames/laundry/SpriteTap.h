@@ -12,8 +12,9 @@ class World;
 
 class SpriteTap {
  public:
-  // The pointer in world units (z = 0); the origin when the scene has no camera.
-  static Vec3 pointerInWorld(World& world);
+  // The pointer in world units, taken at `screenDepth` in front of the camera and put at z = 0;
+  // the origin when the scene has no camera.
+  static Vec3 pointerInWorld(World& world, float screenDepth = 0);
   // Whether the world point lies inside the bounds of the object's sprite.
   static bool spriteContains(const GameObject& object, Vec3 worldPoint);
   // The button went down this frame, not over the user interface, inside the object's sprite.

@@ -35,8 +35,10 @@ DrawRank drawRankOf(GameObject& object) {
 template <class Hook>
 void sendToObject(GameObject& object, Hook hook) {
   const auto components = object.components();  // a hook may add or remove components
+  // One destroyed earlier in the frame (a thing delivered by a trigger while still held) gets
+  // nothing more, as it gets no more updates.
   for (const auto& c : components)
-    if (c->isActiveAndEnabled()) hook(*c);
+    if (c->isActiveAndEnabled() && !c->isMarkedForDestroy() && !object.isMarkedForDestroy()) hook(*c);
 }
 
 Vec2 pointerInWorld(World& world) {

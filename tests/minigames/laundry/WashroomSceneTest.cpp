@@ -159,7 +159,7 @@ TEST_F(Washroom, TheRoomIsKeptAsLeftByTheBackKeyAndForTheLaundryGame) {
       {"the laundry button", [this] {
          object("LaundryCanvas/LaundryButton").getComponent<Button>()->click();
          world.frame(kFrame);
-       }, nullptr},
+       }, "ClothWash"},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.way);
@@ -177,9 +177,7 @@ TEST_F(Washroom, TheRoomIsKeptAsLeftByTheBackKeyAndForTheLaundryGame) {
     const Vec3 left = moved->transform().position();
     ASSERT_GT(std::abs(left.x - from.x), 1.0f);
     way.leave();
-    if (way.next) {
-      EXPECT_EQ(world.scenes().activeSceneName(), way.next);
-    }
+    EXPECT_EQ(world.scenes().activeSceneName(), way.next);
 
     ASSERT_EQ(world.scenes().loadNow("WashroomScene"), std::vector<std::string>{});
     wait(1.5f);
