@@ -5,10 +5,8 @@ the door on the right. Dust to rub away with the sponge, bath mats that change, 
 places for the family to sit on the toilet or the stool, lie in the bath and stand on the mat.
 The button in the top-right corner leads to the laundry game."""
 
-import json
-
-from builder import (REPO, area, back_key, carry, depth_order, depth_scale, frame, obj, r, resolve_paths, saver,
-                     sprite, sprite_info, walk)
+from builder import (area, back_key, carry, depth_order, depth_scale, frame, obj, r, resolve_paths, saver, sprite,
+                     sprite_info)
 
 NAME = "WashroomScene"
 ROOT = "Washroom"
@@ -350,35 +348,6 @@ def room():
     return obj(ROOT, children=kids)
 
 
-# --- the family -----------------------------------------------------------------------------------
-
-def template_tree(name):
-    return json.loads((REPO / "assets" / "templates" / (name + ".json")).read_text())
-
-
-def cast():
-    """The character bar's cast as the saver must list them: each character, and every transform
-    one may hang from or hold things with (the bar's points, each hand's grip)."""
-    bar = template_tree("Characters/CharacterBar")
-    characters, transforms = [], []
-    holder = next(c for c in bar["children"] if c["name"] == "CharacterBar")
-    base = f"{bar['name']}/{holder['name']}"
-    for point in holder.get("children", []):
-        if not point.get("name", "").startswith("Point"):
-            continue
-        at = f"{base}/{point['name']}"
-        transforms.append(at)
-        for placed in point.get("children", []):
-            if not placed.get("template", "").startswith("Characters/"):
-                continue
-            character = template_tree(placed["template"])
-            character["name"] = placed["name"]
-            characters.append(f"{at}/{placed['name']}")
-            transforms += [path for path, o in walk(character, at)
-                           if any(c["type"] == "PlacingObjectData" for c in o.get("components", []))]
-    return characters, transforms
-
-
 def objects():
     root = resolve_paths(room())
     places = obj("Places", components=[{"type": "CharacterPlaces",
@@ -388,13 +357,9 @@ def objects():
                                             p("MirrorCabinet", "ShelfTop", "Point1", "Toothpaste"),
                                             p("MirrorCabinet", "ShelfTop", "Point2", "Comb"),
                                             p("MirrorCabinet", "ShelfBottom", "Point1", "Hairbrush")]}])
-    keeper = saver(root)
-    lists = keeper["overrides"]["StateSaverAndLoader"]
-    characters, transforms = cast()
-    lists["arrayOfObjectStateToSave"] += characters
-    lists["arrayOfAllObjects"] = lists["arrayOfObjectStateToSave"] + [t for t in lists["arrayOfAllObjects"]
-                                                                      if t not in lists["arrayOfObjectStateToSave"]]
-    lists["arrayOfAllObjects"] += transforms
+    # The cast of the character bar with every parent a character or a thing in its hand may
+    # have; the room's seats are its own placing areas, listed with their points already.
+    keeper = saver(root, seats=[])
     ui = obj("LaundryCanvas", components=[{"type": "Canvas", "sortingOrder": 10}], children=[
         obj("LaundryButton", components=[
             {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
