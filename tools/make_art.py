@@ -28,6 +28,7 @@ import kitchen  # noqa: E402
 import mainmenu  # noqa: E402
 import menu  # noqa: E402
 import minigame  # noqa: E402
+import office  # noqa: E402
 import officegame  # noqa: E402
 import selection  # noqa: E402
 import shell  # noqa: E402
@@ -39,7 +40,7 @@ import clothwash  # noqa: E402
 REPO = Path(__file__).resolve().parent.parent
 MODULES = [mainmenu, menu, selection, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen,
            minigame, bedroomgame, officegame, ballgame, washroom, bedroom,
-           gamingroom, clothwash]
+           gamingroom, clothwash, office]
 
 
 def main():

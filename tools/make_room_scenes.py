@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the rooms' scene files (assets/scenes/) from their layouts in tools/scenes/: the washroom,
-the bedroom and the gaming room.
+the bedroom, the office and the gaming room.
 
     python3 tools/make_room_scenes.py
 
@@ -16,10 +16,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent / "scenes"))
 
 import bedroom  # noqa: E402
 import builder  # noqa: E402
+import office  # noqa: E402
 import playground  # noqa: E402
 import washroom  # noqa: E402
 
-LAYOUTS = [washroom, bedroom, playground]
+LAYOUTS = [washroom, bedroom, office, playground]
 
 
 def main():

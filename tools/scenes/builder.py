@@ -168,6 +168,10 @@ def resolve_paths(o, parent=""):
     for c in o.get("components", []):
         for k in list(c):
             c[k] = fill(c[k])
+    # A placed template's fields name objects below it the same way.
+    for fields in o.get("overrides", {}).values():
+        for k in list(fields):
+            fields[k] = fill(fields[k])
     for child in o.get("children", []):
         if "name" in child:
             resolve_paths(child, path)

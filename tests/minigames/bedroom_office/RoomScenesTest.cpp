@@ -32,7 +32,7 @@
 namespace mh::test {
 namespace {
 
-const char* const kRooms[] = {"Bedroom"};
+const char* const kRooms[] = {"Bedroom", "OfficeScene"};
 
 class RoomScene : public InteractionTest, public ::testing::WithParamInterface<const char*> {
  protected:
