@@ -10,7 +10,7 @@ Drawn with svgkit's house style through the kitchen's helpers, as the bedroom is
 from bedroom import heart_path, star_path
 from kitchen import (ON_ITS_BOTTOM, _sprite, circle, ellipse, flat_rect, line, rect, shape, tone)
 from svgkit import (BARK, BERRY, BUTTER, CREAM, GRASS, INK, LEAF, LILAC, SEA, SKY, STONE, TANGERINE, TOMATO, WHITE,
-                    WOOD, Svg, fmt, mix, outline, rounded_rect)
+                    WOOD, Svg, mix, outline, rounded_rect)
 
 W, H = 2700, 800
 HALF_W = W / 200

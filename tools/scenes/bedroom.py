@@ -5,7 +5,7 @@ with the remote, a toy box that hands out toys, a wall shelf, slippers, the shap
 wall that leads to the shape game, and the door; the cast lies in the beds and sits on them."""
 
 from builder import depth_order, obj, sprite
-from room import FEET, carried, floor_strips, hugging, room_objects, seat_scale, spot
+from room import FEET, carried, floor_strips, room_objects, seat_scale, spot
 
 NAME = "Bedroom"
 ROOT = "Bedroom"

@@ -3,7 +3,6 @@ furniture, things to carry with colliders that hug their drawings, the floor str
 from the wall's foot to the bottom of the view, and the frame of a room (camera, services, music,
 the door, the back key, the saver, the fader, the curtain and the character bar)."""
 
-import json
 import sys
 
 from builder import REPO, depth_order, depth_scale, obj, resolve_paths, saver, sprite
@@ -17,7 +16,6 @@ FEET = -1.45
 # The bar's scale of a character; a seat's point is scaled so a character on it comes out at the
 # size the floor gives beside the furniture.
 BAR_SCALE = 0.42
-CAST = ["Grandma", "Grandpa", "Mum", "Dad", "Girl", "Boy"]
 SELECTION = "Selection"
 
 
@@ -81,46 +79,14 @@ def carried(name, resource, position, areas, tap, placed, order=None, on_floor=F
     return o
 
 
-# The character bar's seven standing points, the cast on the first six.
-BAR_POINTS = [f"Characters/CharacterBar/Point{i + 1}" for i in range(7)]
-CAST_IN_BAR = [(f"{point}/{name}", point) for point, name in zip(BAR_POINTS, CAST)]
-
-
-def hand_chains():
-    """Every transform from each character down to its hands' grips, read from the cast's
-    templates: a thing held in a hand hangs from its grip, and a listed transform whose parent is
-    not listed would come back at the root."""
-    chains = ["Characters", "Characters/CharacterBar"]
-    for path, _ in CAST_IN_BAR:
-        tree = json.loads((REPO / "assets" / "templates" / "Characters" / (path.rsplit("/", 1)[1] + ".json")).read_text())
-
-        def walk(o, at):
-            found = []
-            for child in o.get("children", []):
-                below = f"{at}/{child['name']}"
-                inner = walk(child, below)
-                if child["name"].endswith("Grip") or inner:
-                    found += [below] + inner
-            return found
-
-        chains += sorted(set(walk(tree, path)), key=lambda x: (x.count("/"), x))
-    return chains
-
-
 def room_objects(root, music, door_x, refresh, leads_to=SELECTION, before_root=(), after_root=()):
     """A whole room: camera, services, music, the room's own tree, its door at `door_x` and back
     key to the room selection, the saver (the character areas in `refresh` settle their
     characters again after a visit comes back), the fader, the curtain and the character bar."""
     root = resolve_paths(root)
-    keeper = saver(root, refresh=refresh, characters=CAST_IN_BAR)
-    lists = keeper["overrides"]["StateSaverAndLoader"]
-    # The furniture an area stands on is listed too: a listed transform whose parent is not
-    # listed comes back at the root of the scene, out of the room's tree.
-    listed = lists["arrayOfAllObjects"]
-    ancestors = [path.rsplit("/", k)[0] for path in listed for k in range(1, path.count("/") + 1)]
-    for extra in ancestors + BAR_POINTS + hand_chains():
-        if extra not in listed:
-            listed.append(extra)
+    # The cast is listed with every parent a character or a thing in its hand may have; the
+    # room's own places to sit and lie are among its areas already.
+    keeper = saver(root, refresh=refresh, seats=[])
     return [
         {"template": "Shared/Camera"},
         {"template": "Shared/Services", "overrides": {"MainScript": {"bgTransform": f"{root['name']}/Background"}}},
