@@ -22,7 +22,8 @@ struct Game {
   const char* scene;
   const char* piece;  // one that is carried round in circles, far from its own target
 };
-constexpr std::array<Game, 2> kGames = {Game{"BedroomMiniGame", "Item1"}, Game{"OfficeMiniGame", "Btn7"}};
+constexpr std::array<Game, 3> kGames = {Game{"BedroomMiniGame", "Item1"}, Game{"OfficeMiniGame", "Btn7"},
+                                        Game{"ClothWash", "Cloth2"}};
 
 void prepare() {
   mh::Log::setConsoleEcho(false);
@@ -44,7 +45,7 @@ void BM_MiniGameLoad(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_MiniGameLoad)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MiniGameLoad)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_MiniGameCarryFrame(benchmark::State& state) {
   prepare();
@@ -72,6 +73,6 @@ void BM_MiniGameCarryFrame(benchmark::State& state) {
   }
   if (world.find(game.piece)->transform().position() == home) state.SkipWithError("the piece was not carried");
 }
-BENCHMARK(BM_MiniGameCarryFrame)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MiniGameCarryFrame)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
