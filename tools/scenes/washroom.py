@@ -5,8 +5,14 @@ the door on the right. Dust to rub away with the sponge, bath mats that change, 
 places for the family to sit on the toilet or the stool, lie in the bath and stand on the mat.
 The button in the top-right corner leads to the laundry game."""
 
+import sys
+from pathlib import Path
+
 from builder import (area, back_key, carry, depth_order, depth_scale, frame, obj, r, resolve_paths, saver, sprite,
                      sprite_info)
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from fit_collider import fit  # noqa: E402
 
 NAME = "WashroomScene"
 ROOT = "Washroom"
@@ -40,13 +46,24 @@ def surface(resource, y_pixels):
     return r(h * (1 - py) - y_pixels / 100)
 
 
+# Things whose drawings are far from boxes get an outline that hugs them, so a press beside one
+# lifts its neighbour instead.
+HUGGED = {"RubberDuck", "ToyBoat", "Shirt", "Slippers", "Tumbler", "Hairbrush"}
+
+
+def hugged(thing, resource):
+    if resource in HUGGED:
+        thing["components"][1] = {"type": "PolygonCollider2D", "points": fit(S + resource, 10)}
+    return thing
+
+
 def things(name, resource, areas, tap, placed, order, **kw):
-    return carry(name, S + resource, (0, 0), areas, S + tap, [S + x for x in placed], on_floor=False, order=order,
-                 **kw)
+    return hugged(carry(name, S + resource, (0, 0), areas, S + tap, [S + x for x in placed], on_floor=False,
+                        order=order, **kw), resource)
 
 
 def floor_thing(name, resource, position, areas, tap, placed, **kw):
-    return carry(name, S + resource, position, areas, S + tap, [S + x for x in placed], **kw)
+    return hugged(carry(name, S + resource, position, areas, S + tap, [S + x for x in placed], **kw), resource)
 
 
 def region(name, position, points, sounds, collider, contents=None, extra=None, **fields):

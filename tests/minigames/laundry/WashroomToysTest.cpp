@@ -18,6 +18,8 @@
 #include "platform/physics/Rigidbody3D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/TweenManager.h"
 #include "support/SoundRecorder.h"
 
 namespace mh::test {
@@ -181,6 +183,22 @@ TEST_F(WashroomToys, TheLidSwapsOnItsOwnPictureOnly) {
   EXPECT_EQ(sounds.count("WashroomScene/ToiletLid"), 3);
 }
 
+TEST_F(WashroomToys, TheLidWaitsForTheCurtain) {
+  // Entered again, the room opens behind its closed curtain: a tap on the lid lands on the
+  // curtain, as any touch would, and lifts nothing.
+  ASSERT_EQ(world.scenes().loadNow("WashroomScene"), std::vector<std::string>{});
+  world.frame(kFrame);
+  lookAt(-3.0f);
+  const Vec3 lid = object("Washroom/Toilet/CommodLid0").transform().position();
+  press(lid);
+  release();
+  EXPECT_TRUE(object("Washroom/Toilet/CommodLid0").activeSelf());
+  wait(kCurtainOpens);
+  press(lid);
+  release();
+  EXPECT_FALSE(object("Washroom/Toilet/CommodLid0").activeSelf());
+}
+
 TEST_F(WashroomToys, TheArrowShowsWhereTheTowelGoesWhileItIsCarried) {
   lookAt(3.0f);
   GameObject& towel = object(kTowel);
@@ -208,6 +226,9 @@ TEST_F(WashroomToys, TheArrowShowsWhereTheTowelGoesWhileItIsCarried) {
   release();
   EXPECT_NEAR(arrowAt().x, ArrowBtn::kPlaceX, 1e-4f);
   EXPECT_EQ(alphaOf("Arrow"), 1.0f);
+  // Pointed three times, it has one bob: the old ones do not pile up.
+  wait(0.1f);
+  EXPECT_EQ(world.tweens().activeCount(object("Arrow")), 1);
 }
 
 TEST_F(WashroomToys, ATowelHungOnTheStandStaysThereNarrower) {
