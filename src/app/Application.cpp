@@ -67,7 +67,9 @@ bool runMonkey(World& world, HeadlessDriver& driver, const Options& o) {
   // Thousands of events log thousands of lines; the summary and the breaks are what matter here
   // (the dump still carries the log).
   Log::setConsoleEcho(false);
-  const MonkeyReport report = Monkey(world, driver, *o.monkeySeed).play(o.events.value_or(kDefaultMonkeyEvents));
+  Monkey monkey(world, driver, *o.monkeySeed);
+  monkey.stayInFirstScene(o.stay);
+  const MonkeyReport report = monkey.play(o.events.value_or(kDefaultMonkeyEvents));
   for (std::size_t i = 0; i < report.breaks.size() && i < kBreaksShown; ++i)
     std::cerr << "meadowhouse: monkey: " << report.breaks[i] << "\n";
   std::cout << report.summary() << std::endl;

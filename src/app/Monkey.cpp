@@ -40,7 +40,8 @@ std::string MonkeyReport::summary() const {
          std::to_string(settles) + " settles, " + std::to_string(scenes.size()) + " scene" +
          (scenes.size() == 1 ? "" : "s") + " visited (" + names + "), " + std::to_string(breaks.size()) +
          " invariant break" + (breaks.size() == 1 ? "" : "s") +
-         (quits > 0 ? ", left the game " + std::to_string(quits) + (quits == 1 ? " time" : " times") : "");
+         (quits > 0 ? ", left the game " + std::to_string(quits) + (quits == 1 ? " time" : " times") : "") +
+         (returns > 0 ? ", brought back " + std::to_string(returns) + (returns == 1 ? " time" : " times") : "");
 }
 
 Monkey::Monkey(World& world, HeadlessDriver& driver, std::uint64_t seed)
@@ -55,6 +56,7 @@ MonkeyReport Monkey::play(int events) {
     playOne();
     openAgainAfterQuit();
     noteScene();
+    comeBackIfLedAway();
   }
   settleAndCheck();
   openAgainAfterQuit();
@@ -67,6 +69,16 @@ void Monkey::openAgainAfterQuit() {
   if (!world_.quitRequested()) return;
   ++report_.quits;
   world_.cancelQuit();
+  world_.scenes().loadScene(firstScene_);
+  driver_.seconds(kSettleSeconds);
+}
+
+// The scene a tap led to is checked at rest before the way back, so both get looked at.
+void Monkey::comeBackIfLedAway() {
+  if (!stay_ || world_.scenes().activeSceneName() == firstScene_) return;
+  settleAndCheck();
+  if (world_.quitRequested()) return;
+  ++report_.returns;
   world_.scenes().loadScene(firstScene_);
   driver_.seconds(kSettleSeconds);
 }

@@ -27,6 +27,7 @@ struct MonkeyReport {
   std::vector<std::string> scenes;     // visited, in the order first seen
   std::vector<std::string> breaks;     // "after event N, SCENE: what broke"
   int quits = 0;                       // times the game was left (and opened again at its first scene)
+  int returns = 0;                     // times it was brought back to its first scene (stay)
 
   // One line: seed, events, scenes visited, invariant breaks.
   std::string summary() const;
@@ -39,6 +40,9 @@ class Monkey {
   // Plays `events` events (fewer if the game quits) and checks the room after each settle and
   // at the end.
   MonkeyReport play(int events);
+  // Whether a run led away from its first scene is checked there and then brought back, so a
+  // long run plays one scene instead of wandering the whole game.
+  void stayInFirstScene(bool stay) { stay_ = stay; }
 
  private:
   void playOne();
@@ -49,6 +53,7 @@ class Monkey {
   void pause();
   void settleAndCheck();
   void openAgainAfterQuit();
+  void comeBackIfLedAway();
   void noteScene();
 
   Vec2 somewhere();
@@ -66,6 +71,7 @@ class Monkey {
   MonkeyReport report_;
   std::set<std::string> seen_;
   std::string firstScene_;
+  bool stay_ = false;
 };
 
 }  // namespace mh::app

@@ -91,6 +91,7 @@ OptionsResult parseOptions(int argc, char** argv, const HelpFooter& helpFooter) 
       cli.add_option("--monkey", raw.monkey, "Play seeded random taps, drags, flings, back keys and waits (headless)")
           ->type_name("SEED");
   cli.add_option("--events", raw.events, "How many the monkey plays (default 1000)")->type_name("N")->needs(monkey);
+  cli.add_flag("--stay", o.stay, "The monkey checks where a tap led, then comes back to its first scene")->needs(monkey);
   cli.add_flag("--mute", o.mute, "No sound");
   cli.add_option("--ads", o.ads, "Scripted ads SDK: every load fills, fails, or fills after a long wait")
       ->check(CLI::IsMember({"fill", "fail", "slow"}));

@@ -22,6 +22,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::optional<std::uint64_t> monkeySeed;  // --monkey: random play instead of a script
   std::optional<int> events;                // how many the monkey plays
+  bool stay = false;                        // the monkey comes back to its first scene when led away
   bool mute = false;
   std::optional<std::string> ads;  // fill, fail or slow: the scripted ads SDK
   std::optional<std::string> network;  // online or offline: what the game is told of the network

@@ -42,6 +42,23 @@ TEST_F(MonkeyTest, PlaysTheKitchenWithoutBreakingIt) {
                                                            (report.quits == 1 ? " time" : " times")));
 }
 
+// Told to stay, the monkey looks at where a door or the back key led, then comes back, so a long
+// run plays its own scene instead of wandering the game.
+TEST_F(MonkeyTest, ToldToStayItComesBackToItsFirstSceneAfterEachWayOut) {
+  TempDataFolder noSaves("mh-monkey-stay");
+  loadKitchen();
+  app::HeadlessDriver driver(world);
+  app::Monkey monkey(world, driver, 11);
+  monkey.stayInFirstScene(true);
+  const app::MonkeyReport report = monkey.play(400);
+  EXPECT_EQ(report.events, 400);
+  EXPECT_GE(report.returns, 1) << report.summary();
+  EXPECT_GE(report.scenes.size(), 2u) << "the scenes it was led to are still visited";
+  EXPECT_EQ(world.scenes().activeSceneName(), "KitchenScene");
+  EXPECT_EQ(report.breaks, std::vector<std::string>{});
+  EXPECT_NE(report.summary().find(", brought back "), std::string::npos) << report.summary();
+}
+
 // A child may leave through the menu's exit question; the run opens the game again where it
 // began and plays every event.
 TEST_F(MonkeyTest, AChildWhoLeavesTheGameFindsItOpenAgainAndPlaysOn) {
