@@ -1477,7 +1477,8 @@ def main():
     draw_clothes_rail()
     bar = bar_tree(trees)
     write_json(ASSETS / "templates" / "Characters" / "CharacterBar.json", bar)
-    write_json(ASSETS / "scenes" / "CharacterDemo.json", demo_scene())
+    # The demo room is test data: the game's own scenes folder holds only the game's scenes.
+    write_json(REPO / "tests" / "data" / "demo" / "scenes" / "CharacterDemo.json", demo_scene())
 
 
 if __name__ == "__main__":
