@@ -1265,13 +1265,6 @@ def swish(seed, length=0.35, cutoff=2600, peak=0.22):
     return normalise([raw[i] * math.sin(math.pi * i / n) ** 2 for i in range(n)], peak)
 
 
-def washer_whirr(length=0.9, peak=0.22):
-    # A washing machine starting: a low hum that speeds up under a soft rush of water.
-    hum = tone(length, lambda t: 70 + 90 * t, wave_fn=triangle, attack=0.08, decay_rate=1.2,
-               partials=((1, 1.0), (2, 0.4), (3, 0.15)))
-    return normalise(mix(hum, [0.5 * x for x in noise_burst(length, 1200, 2, 311, attack=0.1, peak=1.0)]), peak)
-
-
 def machine_loop():
     # The machine running: a hum that rocks with the drum, water sloshing on every turn; loops.
     rng = random.Random(41)
@@ -1447,28 +1440,20 @@ WASH_SOUNDS = {
     "WashroomScene/ShelfTok.wav": lambda: hollow_knock(520, 1, peak=0.24),
     "WashroomScene/BasketRustle.wav": lambda: rustle(0.35, 2400, 50, 411, peak=0.22),
     "WashroomScene/ShowerLoop.wav": water_loop,
-    "WashroomScene/TapLoop.wav": pour_loop,
     "WashroomScene/Switch.wav": switch_click,
     "WashroomScene/ToiletLid.wav": lid_clonk,
-    "WashroomScene/Whirr.wav": washer_whirr,
     "WashroomScene/MatFlop.wav": lambda: normalise(mix(swish(412, 0.25, 1400, 1.0), thud(140, 0.12, 0.6),
                                                        offsets=[0, seconds(0.15)]), 0.24),
     "WashroomScene/CabinetOpen.wav": lambda: normalise(mix(knock(700, 0.08, 40), ting(1600, 0.3, 0.4),
                                                            offsets=[0, seconds(0.05)]), 0.22),
     "WashroomScene/CabinetClose.wav": lambda: hollow_knock(380, 1, peak=0.24),
     # The laundry game.
-    "ClothWash/ClothPick.wav": lambda: swish(421, 0.28, 2800),
     "ClothWash/MachineLoop.wav": machine_loop,
     "ClothWash/PourLoop.wav": pour_loop,
     "ClothWash/DoorShut.wav": lambda: normalise(mix(hollow_knock(200, 1, peak=1.0), knock(1400, 0.05, 70),
                                                     offsets=[0, seconds(0.05)]), 0.26),
     "ClothWash/DoorOpen.wav": lambda: normalise(mix(knock(1300, 0.05, 70), hollow_knock(330, 1, peak=0.8),
                                                     offsets=[0, seconds(0.04)]), 0.24),
-    "ClothWash/KnobTurn.wav": lambda: normalise(mix(*[knock(1500, 0.03, 80) for _ in range(4)], washer_whirr(0.6, 0.6),
-                                                    offsets=[seconds(0.12 * k) for k in range(4)] + [seconds(0.3)]),
-                                                0.24),
-    "ClothWash/Detergent.wav": lambda: bubbles(422, 9, 0.9),
-    "ClothWash/Whoosh.wav": lambda: swish(423, 0.5, 1500),
 }
 
 

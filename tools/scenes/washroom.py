@@ -100,7 +100,7 @@ def washer():
     s = depth_scale(y)
     o = {"template": "Objects/ParticleSwitcher", "name": "Washer", "position": [-8.45, y], "scale": [s, s, 1],
          "overrides": {"SwitcherObject": {"arrayOfParticleSystems": [p("Washer", "Bubbles")],
-                                          "tappingSound": S + "Whirr"},
+                                          "tappingSound": "ClothWash/MachineLoop"},
                        "BoxCollider2D": {"size": [2.1, 2.4], "offset": [0, 1.3]}},
          "components": [sprite(S + "Washer", order)],
          "children": [obj("Bubbles", (0, 1.1), [{
@@ -245,7 +245,7 @@ def vanity():
                 objectForReference_SP=p("Vanity"))
     tap = {"template": "Objects/ParticleSwitcher", "name": "SinkTap", "position": [0, top], "scale": [0.7, 0.7, 1],
            "overrides": {"SwitcherObject": {"arrayOfParticleSystems": [p("Vanity", "SinkTap", "Water")],
-                                            "tappingSound": S + "Splash"},
+                                            "tappingSound": "ClothWash/PourLoop"},
                          "BoxCollider2D": {"size": [0.9, 0.9], "offset": [0, 0.45]}},
            "components": [sprite(S + "SinkTap", order + 2)],
            "children": [obj("Water", (0.33, 0.62), [{
