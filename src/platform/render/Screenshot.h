@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/TextureCacheStats.h"
 
 namespace mh {
 
@@ -36,10 +37,6 @@ std::string saveScreenshot(World& world, const std::filesystem::path& png);
 std::string renderScreenshot(World& world, PixelImage& out);
 std::string loadPng(const std::filesystem::path& png, PixelImage& out);
 
-struct TextureCacheStats {
-  std::size_t textures = 0;
-  std::size_t bytes = 0;
-};
 // Textures the offscreen drawing of this world holds right now.
 TextureCacheStats offscreenTextureStats(World& world);
 

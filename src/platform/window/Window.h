@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/render/Letterbox.h"
+#include "platform/render/TextureCacheStats.h"
 
 namespace mh {
 
@@ -41,6 +42,10 @@ class Window {
   virtual WindowState state() const = 0;
   // True when present() waits for the display's refresh; else the driver keeps its own pace.
   virtual bool waitsForRefresh() const = 0;
+  // Asks for a new size in window coordinates (tools and benchmarks; players drag the border).
+  virtual void resize(int /*width*/, int /*height*/) {}
+  // The textures the window's drawing holds now, and what its last frame cost in switches.
+  virtual TextureCacheStats textureStats() const { return {}; }
 };
 
 // Opens the window on the platform's display; nothing, with `error` saying why in one line,

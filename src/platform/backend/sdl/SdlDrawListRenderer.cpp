@@ -62,10 +62,12 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : renderer_(ren
 
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
 
-std::size_t SdlDrawListRenderer::textureBytes() const {
-  std::size_t bytes = 0;
-  for (const auto& [id, t] : textures_) bytes += static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
-  return bytes;
+TextureCacheStats SdlDrawListRenderer::stats() const {
+  TextureCacheStats s;
+  s.textures = textures_.size();
+  for (const auto& [id, t] : textures_) s.bytes += static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
+  s.switches = switches_;
+  return s;
 }
 
 void SdlDrawListRenderer::dropUnusedTextures() {
@@ -223,7 +225,10 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
     SDL_Texture* texture = textureFor(item.texture.get());
     // A texture that could not be made draws nothing rather than a coloured block.
     if (item.texture && !texture) continue;
-    if (any && texture != current) flush(current);
+    if (any && texture != current) {
+      flush(current);
+      ++switches_;
+    }
     current = texture;
     any = true;
     // SDL refuses a whole batch when one texture coordinate lies outside 0..1, and coordinates
@@ -267,6 +272,7 @@ void SdlDrawListRenderer::draw(const FrameDraw& frame, const SDL_Rect& viewport)
   // Untextured triangles blend with the draw blend mode.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RenderSetClipRect(renderer_, &viewport);
+  switches_ = 0;
   for (const DrawList* list : {&frame.world, &frame.ui, &frame.overlay}) drawList(*list, viewport);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/TextureCacheStats.h"
+
 namespace mh {
 
 struct FrameDraw;
@@ -27,8 +29,8 @@ class SdlDrawListRenderer {
   // colour and draws the world, the UI and the overlay inside it.
   void draw(const FrameDraw& frame, const SDL_Rect& viewport);
 
-  std::size_t textureCount() const { return textures_.size(); }
-  std::size_t textureBytes() const;
+  // The textures held now and the switches of the last frame drawn.
+  TextureCacheStats stats() const;
 
  private:
   struct TextureDeleter {
@@ -62,6 +64,7 @@ class SdlDrawListRenderer {
   std::unordered_map<std::uint64_t, CachedTexture> textures_;
   // Output pixels per source pixel this frame needs, per texture source.
   std::unordered_map<std::uint64_t, std::pair<std::shared_ptr<const TextureSource>, float>> wanted_;
+  std::size_t switches_ = 0;
   std::vector<SDL_Vertex> batchVertices_;
   std::vector<int> batchIndices_;
 };

@@ -106,7 +106,7 @@ std::string loadPng(const std::filesystem::path& png, PixelImage& out) {
 TextureCacheStats offscreenTextureStats(World& world) {
   const SdlOffscreenRender* target = world.findService<SdlOffscreenRender>();
   if (!target || !target->drawer()) return {};
-  return {target->drawer()->textureCount(), target->drawer()->textureBytes()};
+  return target->drawer()->stats();
 }
 
 }  // namespace mh

@@ -97,6 +97,8 @@ class SdlWindow final : public Window {
   void present(World& world) override;
   WindowState state() const override;
   bool waitsForRefresh() const override { return vsync_; }
+  void resize(int width, int height) override { SDL_SetWindowSize(window_.get(), width, height); }
+  TextureCacheStats textureStats() const override { return drawer_.stats(); }
 
  private:
   // Returns false when the window closes.
