@@ -1,5 +1,6 @@
 // Drawing costs: building and drawing a frame of many sprites offscreen at 1360 x 768, and the
-// texture memory the kitchen needs.
+// texture memory the kitchen needs there with the texture switches of its frame (the window's
+// figures at other sizes are in WindowBench).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -78,6 +79,7 @@ void BM_KitchenTextureMemory(benchmark::State& state) {
   const mh::TextureCacheStats stats = mh::offscreenTextureStats(world);
   state.counters["textures"] = static_cast<double>(stats.textures);
   state.counters["textureKiB"] = static_cast<double>(stats.bytes) / 1024.0;
+  state.counters["switches"] = static_cast<double>(stats.switches);
 }
 BENCHMARK(BM_KitchenTextureMemory)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ComponentCatalog.h"
 #include "app/WindowedDriver.h"
@@ -38,18 +39,40 @@ mh::Window* theWindow(std::string& error) {
   return window.get();
 }
 
-// Steps `frames` frames (or until `until` holds, then `frames` more) and returns the longest, in ms.
+// The steps of a stretch of the run: each one's length, in ms.
+struct Steps {
+  std::vector<double> lengths;
+  double longest() const { return lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end()); }
+  double median() const {
+    std::vector<double> sorted = lengths;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+  }
+};
+
+// Steps until `frames` frames have been shown after `until` first holds. Steps that wait for a
+// room's art show nothing new, but they are frame-thread time all the same and count.
 template <class Until>
-double longestFrame(mh::app::WindowedDriver& driver, int frames, Until until) {
-  double longest = 0;
-  int after = -1;
-  for (int i = 0; i < 100000 && after < frames; ++i) {
+Steps stepUntil(mh::app::WindowedDriver& driver, int frames, Until until) {
+  int shown = 0;
+  driver.afterFrame = [&shown](long, const mh::WindowState&) { ++shown; };
+  Steps steps;
+  int startAt = -1;
+  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
+  while (Clock::now() < giveUp) {
     const Clock::time_point start = Clock::now();
     driver.step();
-    longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    if (after >= 0 || until()) ++after;
+    steps.lengths.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    if (startAt < 0 && until()) startAt = shown;
+    if (startAt >= 0 && shown - startAt >= frames) break;
   }
-  return longest;
+  driver.afterFrame = nullptr;
+  return steps;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void prepare(mh::World& world, mh::Window& window) {
@@ -60,7 +83,10 @@ void prepare(mh::World& world, mh::Window& window) {
   if (!world.scenes().loadNow(kBefore).empty()) throw std::runtime_error(std::string(kBefore) + " does not load");
 }
 
-// The door to the room: the next scene read in the background and swapped in, as a door does.
+// The door to the room: the next scene read in the background and swapped in, as a door does;
+// then the window made larger twice. The counters are medians over the iterations: the longest
+// step (the stall), a usual step of the room once in (what drawing a frame costs here), and the
+// textures held at each size.
 void BM_WindowRoomEntry(benchmark::State& state) {
   std::string error;
   mh::Window* window = theWindow(error);
@@ -68,28 +94,40 @@ void BM_WindowRoomEntry(benchmark::State& state) {
     state.SkipWithError(("needs a display (tools/bench_window.sh): " + error).c_str());
     return;
   }
-  double entry = 0, resize = 0;
-  mh::TextureCacheStats atStart, afterResize;
+  std::vector<double> entry, usual, resize, resizeUsual, memory, memory2136, memory2560, textures, switches;
   for (auto _ : state) {
     mh::ComponentRegistry::global().resetClassWideState();
     mh::World world;
     prepare(world, *window);
     mh::app::WindowedDriver driver(world, *window);
-    longestFrame(driver, 30, [] { return true; });
+    stepUntil(driver, 30, [] { return true; });
     world.scenes().loadSceneAsync(kRoom);
-    entry = longestFrame(driver, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
-    atStart = window->textureStats();
+    const Steps entering = stepUntil(driver, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
+    entry.push_back(entering.longest());
+    usual.push_back(entering.median());
+    const mh::TextureCacheStats in = window->textureStats();
+    memory.push_back(static_cast<double>(in.bytes) / 1024.0);
+    textures.push_back(static_cast<double>(in.textures));
+    switches.push_back(static_cast<double>(in.switches));
     window->resize(2136, 1206);
-    resize = longestFrame(driver, 60, [] { return true; });
-    afterResize = window->textureStats();
+    const Steps resized = stepUntil(driver, 60, [] { return true; });
+    resize.push_back(resized.longest());
+    resizeUsual.push_back(resized.median());
+    memory2136.push_back(static_cast<double>(window->textureStats().bytes) / 1024.0);
+    window->resize(2560, 1440);
+    stepUntil(driver, 60, [] { return true; });
+    memory2560.push_back(static_cast<double>(window->textureStats().bytes) / 1024.0);
   }
-  state.counters["entryStallMs"] = entry;
-  state.counters["resizeStallMs"] = resize;
-  state.counters["textureKiB"] = static_cast<double>(atStart.bytes) / 1024.0;
-  state.counters["textures"] = static_cast<double>(atStart.textures);
-  state.counters["switches"] = static_cast<double>(atStart.switches);
-  state.counters["textureKiB2136"] = static_cast<double>(afterResize.bytes) / 1024.0;
+  state.counters["entryStallMs"] = median(entry);
+  state.counters["entryUsualMs"] = median(usual);
+  state.counters["resizeStallMs"] = median(resize);
+  state.counters["resizeUsualMs"] = median(resizeUsual);
+  state.counters["textureKiB"] = median(memory);
+  state.counters["textures"] = median(textures);
+  state.counters["switches"] = median(switches);
+  state.counters["textureKiB2136"] = median(memory2136);
+  state.counters["textureKiB2560"] = median(memory2560);
 }
-BENCHMARK(BM_WindowRoomEntry)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowRoomEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

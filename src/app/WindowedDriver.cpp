@@ -19,6 +19,8 @@ bool WindowedDriver::step() {
   last_ = now;
   const float dt = static_cast<float>(std::min(elapsed, static_cast<double>(mh::Clock::kMaxFrameTime)));
   if (!runGameFrame(world_, window_, dt)) return false;
+  // A frame still waiting for its art was not shown, and the world waits with it.
+  if (window_.waitingForArt()) return true;
   if (afterFrame) afterFrame(frame_, window_.state());
   ++frame_;
   return true;

@@ -16,7 +16,8 @@ class WindowedDriver {
  public:
   WindowedDriver(World& world, Window& window) : world_(world), window_(window) {}
 
-  // Called after every shown frame with its number from 0 (tools and tests watch the window).
+  // Called after every shown frame with its number from 0 (tools and tests watch the window); a
+  // frame whose art is still being made is shown later, when it is.
   std::function<void(long frame, const WindowState& state)> afterFrame;
 
   // One frame at the time that passed since the last; false once the game should stop. A web

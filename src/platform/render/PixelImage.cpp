@@ -1,8 +1,9 @@
+#include "platform/render/PixelImage.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/ProjectSettings.h"
-#include "platform/render/Screenshot.h"
 
 namespace mh {
 

@@ -36,8 +36,13 @@ class Window {
   // has closed the window.
   virtual bool pumpEvents(Input& input) = 0;
   // Draws the world's current frame (world, UI, overlay) into the viewport and shows it. The
-  // window appears with its first frame, so nobody sees it empty.
+  // window appears with its first frame, so nobody sees it empty. A frame whose art is still
+  // being made is not shown: the last whole one is shown again (see waitingForArt()).
   virtual void present(World& world) = 0;
+  // True while the frame last handed to present() waits for its art. The world then waits too
+  // (its next frame would be unseen), while the window goes on answering and showing the last
+  // whole frame; present() takes the waiting frame up again each time it is called.
+  virtual bool waitingForArt() const { return false; }
   // The sizes and full-screen state now.
   virtual WindowState state() const = 0;
   // True when present() waits for the display's refresh; else the driver keeps its own pace.

@@ -202,7 +202,11 @@ TEST(DrawingDemoTest, LoadsAndDrawsItsArt) {
   if (const char* out = std::getenv("MH_DEMO_SHOT")) {
     EXPECT_EQ(saveScreenshot(world, out), "");
   }
-  EXPECT_GT(offscreenTextureStats(world).textures, 5u);
+  // Its dozen pictures were made, packed into a few textures.
+  const TextureCacheStats textures = offscreenTextureStats(world);
+  EXPECT_GE(textures.textures, 1u);
+  EXPECT_LE(textures.textures, 4u);
+  EXPECT_GT(textures.bytes, 0u);
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ SdlOffscreenRender::~SdlOffscreenRender() {
 std::string SdlOffscreenRender::render() {
   if (!drawer_) return std::string("cannot make the offscreen renderer: ") + SDL_GetError();
   collectFrame(world_, frame_);
-  drawer_->draw(frame_, SDL_Rect{0, 0, surface_->w, surface_->h});
+  // A picture on demand has no frame to keep to: it waits for its art, so it repeats exactly.
+  const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+  drawer_->prepare(frame_, whole, true);
+  drawer_->draw(frame_, whole);
   SDL_RenderPresent(renderer_);
   return {};
 }

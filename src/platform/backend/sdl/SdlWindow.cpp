@@ -97,6 +97,7 @@ class SdlWindow final : public Window {
   void present(World& world) override;
   WindowState state() const override;
   bool waitsForRefresh() const override { return vsync_; }
+  bool waitingForArt() const override { return waiting_; }
   void resize(int width, int height) override { SDL_SetWindowSize(window_.get(), width, height); }
   TextureCacheStats textureStats() const override { return drawer_.stats(); }
 
@@ -111,10 +112,14 @@ class SdlWindow final : public Window {
   WindowPtr window_;
   RendererPtr renderer_;
   SdlDrawListRenderer drawer_;
-  FrameDraw frame_;
+  // The last frame shown whole (its art kept while it is shown) and the one after it, which
+  // waits while `waiting_` for its art to be made.
+  FrameDraw shown_;
+  FrameDraw next_;
+  bool waiting_ = false;
+  bool anyShown_ = false;
   std::optional<SDL_FingerID> finger_;
   bool vsync_;
-  bool shown_ = false;
 };
 
 Vec2 SdlWindow::toLogical(float windowX, float windowY) const {
@@ -191,15 +196,22 @@ void SdlWindow::handleFinger(const SDL_TouchFingerEvent& e, Input& input) {
 }
 
 void SdlWindow::present(World& world) {
-  if (!shown_) {
-    SDL_ShowWindow(window_.get());
-    shown_ = true;
-  }
   int ow = 0, oh = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
   const ViewportRect v = letterbox(ow, oh);
-  collectFrame(world, frame_);
-  drawer_.draw(frame_, SDL_Rect{v.x, v.y, v.width, v.height});
+  const SDL_Rect viewport{v.x, v.y, v.width, v.height};
+  // A frame waiting for its art was collected already; the world has not moved since.
+  if (!waiting_) collectFrame(world, next_);
+  drawer_.prepare(next_, viewport, false);
+  waiting_ = !drawer_.ready(next_);
+  if (!waiting_) std::swap(shown_, next_);
+  // Nothing whole to show yet: the window stays hidden rather than show half a room.
+  if (waiting_ && !anyShown_) return;
+  drawer_.draw(shown_, viewport);
+  if (!anyShown_) {
+    SDL_ShowWindow(window_.get());
+    anyShown_ = true;
+  }
   SDL_RenderPresent(renderer_.get());
 }
 

@@ -1,0 +1,391 @@
+#include "platform/backend/sdl/SdlTextureCache.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/backend/sdl/SdlFontCache.h"
+#include "platform/backend/sdl/SdlRasteriser.h"
+#include "platform/core/Log.h"
+#include "platform/render/AtlasPlan.h"
+#include "platform/render/TextureSource.h"
+
+namespace mh {
+
+namespace {
+
+// Pixels around each picture in a page that repeat its edge, so filtering at the picture's
+// border never reads its neighbour.
+constexpr int kPadding = 1;
+
+// No art is drawn at an eighth of its size: what the output stretches further (a fader's flat
+// colour over the whole screen) is stretched from this.
+constexpr float kLargestMagnification = 8.0f;
+
+// Steps of an eighth of an octave, so a slowly growing sprite is not made again every frame and
+// a picture is never made much larger than it shows.
+float quantisedScale(float scale) { return std::exp2(std::ceil(std::log2(std::max(scale, 1.0f / 64)) * 8.0f) / 8.0f); }
+
+// A picture made at `made` serves while the output needs at most a quarter more detail (or it is
+// as large as it may be, `largest`), and at least half as much.
+bool serves(float made, float need, float largest = std::numeric_limits<float>::max()) {
+  return (need <= made * 1.25f || made >= largest * 0.999f) && need >= made * 0.5f;
+}
+
+std::size_t bytesOf(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+
+std::unique_ptr<SDL_Surface, SurfaceDeleter> renderText(const TextureSource& s, float scale) {
+  const int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(s.pixelSize()) * scale)));
+  TTF_Font* font = SdlFontCache::font(s.file(), size);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, s.align() == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                : s.align() == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                                                 : TTF_WRAPPED_ALIGN_RIGHT);
+  // Drawn white; the vertex colour tints it.
+  return std::unique_ptr<SDL_Surface, SurfaceDeleter>(
+      TTF_RenderUTF8_Blended_Wrapped(font, s.lines().c_str(), SDL_Color{255, 255, 255, 255}, 0));
+}
+
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, int maxTextureSide)
+    // SDL keeps an error message per thread, freed only for threads it made itself.
+    : renderer_(renderer), maxSide_(std::max(64, maxTextureSide)), workers_([] { SDL_TLSCleanup(); }) {
+  // SDL_image readies its PNG decoder on first use without a lock; here, before any worker runs.
+  IMG_Init(IMG_INIT_PNG);
+}
+
+SdlTextureCache::~SdlTextureCache() = default;
+
+SdlTextureCache::TexturePtr SdlTextureCache::makeTexture(int width, int height) const {
+  TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+  if (texture) {
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  }
+  return texture;
+}
+
+SdlTextureCache::Raster SdlTextureCache::own(TexturePtr texture, int width, int height, float scale) const {
+  Raster r;
+  r.own = std::move(texture);
+  r.width = r.slotWidth = width;
+  r.height = r.slotHeight = height;
+  r.scale = scale;
+  return r;
+}
+
+void SdlTextureCache::want(const std::shared_ptr<const TextureSource>& source, float scale) {
+  Entry& e = entries_[source->id()];
+  if (e.source.expired()) e.source = source;
+  e.wanted = std::max(e.wanted, scale);
+}
+
+void SdlTextureCache::update(bool waitForArt) {
+  ++batch_;
+  dropGone();
+  std::vector<Request> requests = collectRequests();
+  moveOutOfSparsePages(requests);
+  place(requests);
+  takeResults(waitForArt);
+  upload(waitForArt);
+
+  for (auto& [id, e] : entries_) e.wanted = 0;
+}
+
+void SdlTextureCache::release(const Raster& raster) {
+  if (raster.page < 0) return;  // a texture of its own goes with the raster
+  Page& p = pages_[static_cast<std::size_t>(raster.page)];
+  --p.pictures;
+  p.usedArea -= static_cast<std::size_t>(raster.slotWidth) * static_cast<std::size_t>(raster.slotHeight);
+  if (p.pictures == 0) p = Page{};  // its place in pages_ is free again
+}
+
+void SdlTextureCache::dropGone() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Entry& e = it->second;
+    if (!e.source.expired()) {
+      ++it;
+      continue;
+    }
+    if (e.ticket != 0) {
+      workers_.cancel(e.ticket);
+      jobs_.erase(e.ticket);
+    }
+    if (e.current) release(*e.current);
+    if (e.incoming) release(*e.incoming);
+    it = entries_.erase(it);
+  }
+}
+
+std::vector<SdlTextureCache::Request> SdlTextureCache::collectRequests() {
+  std::vector<Request> requests;
+  for (auto& [id, e] : entries_) {
+    if (e.wanted <= 0 || e.failed) continue;
+    const std::shared_ptr<const TextureSource> source = e.source.lock();
+    if (source->kind() == TextureKind::Text) {
+      if (!e.current || !serves(e.current->scale, e.wanted)) makeText(e, *source, quantisedScale(e.wanted));
+      continue;
+    }
+    const Vec2 natural = source->naturalSize();
+    // Within the largest texture the renderer takes, whatever the art asks for.
+    const float largest = std::min(kLargestMagnification,
+                                   static_cast<float>(maxSide_ - 2 * kPadding) / std::max({natural.x, natural.y, 1.0f}));
+    const Raster* have = e.incoming ? &*e.incoming : e.current ? &*e.current : nullptr;
+    if (have && (!source->scalable() || serves(have->scale, e.wanted, largest))) continue;
+    const float scale = source->scalable() ? std::min(quantisedScale(e.wanted), largest) : 1.0f;
+    requests.push_back({id, scale, std::max(1, static_cast<int>(std::ceil(natural.x * scale))),
+                        std::max(1, static_cast<int>(std::ceil(natural.y * scale)))});
+  }
+  // Placing in the order the sources were made keeps headless pictures the same from run to run.
+  std::sort(requests.begin(), requests.end(), [](const Request& a, const Request& b) { return a.id < b.id; });
+  return requests;
+}
+
+void SdlTextureCache::moveOutOfSparsePages(std::vector<Request>& requests) {
+  // A page whose pictures mostly went (the room before) is emptied by making the few left again
+  // with this batch, so it can go.
+  for (std::size_t p = 0; p < pages_.size(); ++p) {
+    const Page& page = pages_[p];
+    if (!page.texture || page.batch == batch_ || page.usedArea * 2 >= static_cast<std::size_t>(page.width) * page.height)
+      continue;
+    for (auto& [id, e] : entries_) {
+      if (!e.current || e.current->page != static_cast<int>(p) || e.incoming || e.failed) continue;
+      const auto already = std::find_if(requests.begin(), requests.end(), [&](const Request& r) { return r.id == id; });
+      if (already == requests.end())
+        requests.push_back({id, e.current->scale, e.current->width, e.current->height});
+    }
+  }
+}
+
+void SdlTextureCache::place(std::vector<Request>& requests) {
+  if (requests.empty()) return;
+  std::vector<const Request*> paged;
+  std::vector<AtlasSize> sizes;
+  for (const Request& r : requests) {
+    Entry& e = entries_[r.id];
+    if (e.incoming) {  // a size asked before and not in yet: this one replaces it
+      if (e.ticket != 0) {
+        workers_.cancel(e.ticket);
+        jobs_.erase(e.ticket);
+      }
+      release(*e.incoming);
+      e.incoming.reset();
+      e.pixels.reset();
+    }
+    const int padded = std::max(r.width, r.height) + 2 * kPadding;
+    if (padded > pageSide() / 2) {
+      e.incoming = own(nullptr, r.width, r.height, r.scale);  // made when its pixels go up
+      startJob(r.id, e);
+      continue;
+    }
+    paged.push_back(&r);
+    sizes.push_back({r.width + 2 * kPadding, r.height + 2 * kPadding});
+  }
+  const AtlasPlan plan = planAtlas(sizes, pageSide());
+  std::vector<int> pageIndex;
+  for (const AtlasSize& size : plan.pages) {
+    Page page;  // its texture is made when the first of its pictures goes up
+    page.width = size.width;
+    page.height = size.height;
+    page.batch = batch_;
+    const auto free = std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.width == 0; });
+    if (free != pages_.end()) {
+      pageIndex.push_back(static_cast<int>(free - pages_.begin()));
+      *free = std::move(page);
+    } else {
+      pageIndex.push_back(static_cast<int>(pages_.size()));
+      pages_.push_back(std::move(page));
+    }
+  }
+  for (std::size_t i = 0; i < paged.size(); ++i) {
+    const Request& r = *paged[i];
+    Entry& e = entries_[r.id];
+    const int page = pageIndex[static_cast<std::size_t>(plan.places[i].page)];
+    Page& p = pages_[static_cast<std::size_t>(page)];
+    Raster raster;
+    raster.page = page;
+    raster.x = plan.places[i].x + kPadding;
+    raster.y = plan.places[i].y + kPadding;
+    raster.width = r.width;
+    raster.height = r.height;
+    raster.slotWidth = sizes[i].width;
+    raster.slotHeight = sizes[i].height;
+    raster.scale = r.scale;
+    ++p.pictures;
+    p.usedArea += static_cast<std::size_t>(sizes[i].width) * static_cast<std::size_t>(sizes[i].height);
+    e.incoming = std::move(raster);
+    startJob(r.id, e);
+  }
+}
+
+void SdlTextureCache::startJob(std::uint64_t id, Entry& entry) {
+  const std::shared_ptr<const TextureSource> source = entry.source.lock();
+  const Raster& r = *entry.incoming;
+  const int padding = r.page >= 0 ? kPadding : 0;
+  entry.ticket = workers_.submit([file = source->file(), vector = source->scalable(), w = r.width, h = r.height,
+                                  padding] { return rasteriseImageFile(file, vector, w, h, padding); });
+  jobs_[entry.ticket] = id;
+  entry.pixels.reset();
+  entry.rowsUploaded = 0;
+}
+
+void SdlTextureCache::takeResults(bool wait) {
+  for (RasterWorkers::Done& done : wait ? workers_.takeAll() : workers_.takeFinished()) {
+    const auto job = jobs_.find(done.ticket);
+    if (job == jobs_.end()) continue;
+    const std::uint64_t id = job->second;
+    jobs_.erase(job);
+    const auto it = entries_.find(id);
+    if (it == entries_.end() || it->second.ticket != done.ticket || !it->second.incoming) continue;
+    Entry& e = it->second;
+    e.ticket = 0;
+    if (!done.result.error.empty()) {
+      Log::warn("drawing: cannot make a texture from " + done.result.error);
+      e.failed = true;
+      release(*e.incoming);
+      e.incoming.reset();
+      continue;
+    }
+    e.pixels = std::move(done.result);
+  }
+}
+
+void SdlTextureCache::upload(bool unlimited) {
+  std::vector<std::uint64_t> ready;
+  for (const auto& [id, e] : entries_)
+    if (e.pixels) ready.push_back(id);
+  std::sort(ready.begin(), ready.end());
+  std::size_t budget = unlimited ? std::numeric_limits<std::size_t>::max() : kUploadBudget;
+  std::size_t toMake = unlimited ? std::numeric_limits<std::size_t>::max() : kMakeBudget;
+  bool madeOne = false;
+  for (std::uint64_t id : ready) {
+    if (budget == 0) break;
+    Entry& e = entries_[id];
+    if (!makeTarget(e, toMake, madeOne)) continue;
+    if (uploadSome(e, budget)) settle(e);
+  }
+}
+
+bool SdlTextureCache::makeTarget(Entry& entry, std::size_t& toMake, bool& madeOne) {
+  Raster& r = *entry.incoming;
+  TexturePtr& texture = r.page >= 0 ? pages_[static_cast<std::size_t>(r.page)].texture : r.own;
+  if (texture) return true;
+  const int width = r.page >= 0 ? pages_[static_cast<std::size_t>(r.page)].width : r.slotWidth;
+  const int height = r.page >= 0 ? pages_[static_cast<std::size_t>(r.page)].height : r.slotHeight;
+  // The driver clears a new texture's memory, which costs in proportion: a few megabytes of
+  // new textures a frame, and one however large, so every picture goes up in time.
+  const std::size_t bytes = bytesOf(width, height);
+  if (madeOne && bytes > toMake) return false;
+  texture = makeTexture(width, height);
+  madeOne = true;
+  toMake -= std::min(toMake, bytes);
+  if (texture) return true;
+  Log::warn(std::string("drawing: cannot make a texture: ") + SDL_GetError());
+  entry.failed = true;
+  release(r);
+  entry.incoming.reset();
+  entry.pixels.reset();
+  return false;
+}
+
+bool SdlTextureCache::uploadSome(Entry& entry, std::size_t& budget) {
+  Raster& r = *entry.incoming;
+  const PixelImage& image = entry.pixels->pixels;
+  const int padding = r.page >= 0 ? kPadding : 0;
+  // The rasteriser keeps the art's shape and may come out a pixel short of the place kept for it.
+  r.width = std::min(r.width, image.width - 2 * padding);
+  r.height = std::min(r.height, image.height - 2 * padding);
+  SDL_Texture* texture = r.page >= 0 ? pages_[static_cast<std::size_t>(r.page)].texture.get() : r.own.get();
+  const int pitch = image.width * 4;
+  const int width = r.width + 2 * padding;
+  const int height = r.height + 2 * padding;
+  // A large picture goes up a band of rows at a time, at least one row a frame.
+  const std::size_t rowBytes = bytesOf(width, 1);
+  const int rows = std::min(height - entry.rowsUploaded,
+                            static_cast<int>(std::clamp<std::size_t>(budget / rowBytes, 1, static_cast<std::size_t>(height))));
+  const SDL_Rect rect{r.x - padding, r.y - padding + entry.rowsUploaded, width, rows};
+  SDL_UpdateTexture(texture, &rect, image.rgba.data() + static_cast<std::ptrdiff_t>(entry.rowsUploaded) * pitch, pitch);
+  entry.rowsUploaded += rows;
+  budget -= std::min(budget, rowBytes * static_cast<std::size_t>(rows));
+  return entry.rowsUploaded >= height;
+}
+
+void SdlTextureCache::settle(Entry& entry) {
+  entry.incoming->opaque = entry.pixels->opaque;
+  if (entry.current) release(*entry.current);
+  entry.current = std::move(entry.incoming);
+  entry.incoming.reset();
+  entry.pixels.reset();
+  refreshPlacement(entry);
+}
+
+void SdlTextureCache::makeText(Entry& entry, const TextureSource& source, float scale) {
+  const auto surface = renderText(source, scale);
+  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+  if (!texture) {
+    Log::warn("drawing: cannot make a texture from " + source.file().generic_string() + ": " + SDL_GetError());
+    entry.failed = true;
+    return;
+  }
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  if (entry.current) release(*entry.current);
+  entry.current = own(std::move(texture), surface->w, surface->h, scale);
+  refreshPlacement(entry);
+}
+
+void SdlTextureCache::refreshPlacement(Entry& entry) {
+  const Raster& r = *entry.current;
+  Placement& p = entry.placement;
+  if (r.page >= 0) {
+    const Page& page = pages_[static_cast<std::size_t>(r.page)];
+    p.texture = page.texture.get();
+    p.textureWidth = static_cast<float>(page.width);
+    p.textureHeight = static_cast<float>(page.height);
+  } else {
+    p.texture = r.own.get();
+    p.textureWidth = static_cast<float>(r.slotWidth);
+    p.textureHeight = static_cast<float>(r.slotHeight);
+  }
+  p.x = static_cast<float>(r.x);
+  p.y = static_cast<float>(r.y);
+  p.width = static_cast<float>(r.width);
+  p.height = static_cast<float>(r.height);
+  p.opaque = r.opaque;
+}
+
+const SdlTextureCache::Placement* SdlTextureCache::find(const TextureSource& source) const {
+  const auto it = entries_.find(source.id());
+  return it == entries_.end() || !it->second.current ? nullptr : &it->second.placement;
+}
+
+bool SdlTextureCache::coming(const TextureSource& source) const {
+  const auto it = entries_.find(source.id());
+  return it == entries_.end() || (!it->second.failed && !it->second.current);
+}
+
+TextureCacheStats SdlTextureCache::stats() const {
+  TextureCacheStats s;
+  for (const Page& p : pages_)
+    if (p.texture) {
+      ++s.textures;
+      s.bytes += bytesOf(p.width, p.height);
+    }
+  for (const auto& [id, e] : entries_)
+    for (const std::optional<Raster>* r : {&e.current, &e.incoming})
+      if (*r && (*r)->own) {
+        ++s.textures;
+        s.bytes += bytesOf((*r)->slotWidth, (*r)->slotHeight);
+      }
+  return s;
+}
+
+}  // namespace mh

@@ -1,0 +1,121 @@
+#pragma once
+// The textures one SDL renderer draws from. Art is rasterised on worker threads at the scale the
+// output needs and packed into atlas pages, a batch of new pictures (a room coming in) into pages
+// sized to hold just them; a picture over half a page wide or tall, and text (made here, on the
+// frame thread: fonts are not shared between threads), gets a texture of its own. Pixels are
+// uploaded a few megabytes a frame, so no frame stalls on a room's art; a picture whose size must
+// change keeps drawing from what it has, scaled, until the new one is in.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/RasterWorkers.h"
+#include "platform/render/TextureCacheStats.h"
+
+namespace mh {
+
+class TextureSource;
+
+class SdlTextureCache {
+ public:
+  // Where a picture is drawn from: its rectangle in a texture, in that texture's pixels.
+  struct Placement {
+    SDL_Texture* texture = nullptr;
+    float x = 0, y = 0, width = 0, height = 0;
+    float textureWidth = 1, textureHeight = 1;
+    bool opaque = false;  // every pixel fully covered
+  };
+
+  SdlTextureCache(SDL_Renderer* renderer, int maxTextureSide);
+  ~SdlTextureCache();
+  SdlTextureCache(const SdlTextureCache&) = delete;
+  SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+  // Output pixels per source pixel this frame needs of a source (the largest asked counts).
+  void want(const std::shared_ptr<const TextureSource>& source, float scale);
+  // Starts what the wanted sources lack, takes what the workers finished and uploads it within
+  // the frame's budget. With `waitForArt` it waits for the workers and uploads everything, so
+  // every wanted source is drawable after it (headless pictures that must repeat exactly).
+  void update(bool waitForArt);
+  // What a source draws from now; null when it has nothing yet or cannot be made.
+  const Placement* find(const TextureSource& source) const;
+  // Whether a source has nothing to draw yet but will have once its pixels are in.
+  bool coming(const TextureSource& source) const;
+  TextureCacheStats stats() const;
+
+  // Most pixels one frame uploads, and most bytes of new textures it makes (at least one), when
+  // it does not wait for its art.
+  static constexpr std::size_t kUploadBudget = 3u << 20;
+  static constexpr std::size_t kMakeBudget = 4u << 20;
+
+ private:
+  struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+  };
+  using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+  struct Page {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    int pictures = 0;        // placed on it, made or coming
+    std::size_t usedArea = 0;
+    std::uint64_t batch = 0;  // the update that planned it
+  };
+  // One picture of a source: in a page (padded) or in a texture of its own.
+  struct Raster {
+    int page = -1;
+    TexturePtr own;
+    int x = 0, y = 0, width = 0, height = 0;  // the picture's rectangle, padding left out
+    int slotWidth = 0, slotHeight = 0;       // what it takes: in its page, padded, or its texture
+    float scale = 0;
+    bool opaque = false;
+  };
+  struct Entry {
+    std::weak_ptr<const TextureSource> source;
+    std::optional<Raster> current;
+    std::optional<Raster> incoming;       // placed; its pixels are being made or uploaded
+    std::uint64_t ticket = 0;             // the worker's job for `incoming`
+    std::optional<RasterResult> pixels;   // back from the worker, waiting for upload
+    int rowsUploaded = 0;
+    bool failed = false;
+    float wanted = 0;  // this frame
+    Placement placement;
+  };
+  struct Request {
+    std::uint64_t id;
+    float scale;
+    int width, height;
+  };
+
+  void dropGone();
+  void moveOutOfSparsePages(std::vector<Request>& requests);
+  std::vector<Request> collectRequests();
+  void place(std::vector<Request>& requests);
+  void startJob(std::uint64_t id, Entry& entry);
+  void takeResults(bool wait);
+  void upload(bool unlimited);
+  bool makeTarget(Entry& entry, std::size_t& toMake, bool& madeOne);
+  // Atlas pages are at most this wide and tall: a larger one costs a frame too much to make.
+  int pageSide() const { return std::min(maxSide_, 2048); }
+  bool uploadSome(Entry& entry, std::size_t& budget);
+  void makeText(Entry& entry, const TextureSource& source, float scale);
+  void release(const Raster& raster);
+  void settle(Entry& entry);
+  void refreshPlacement(Entry& entry);
+  Raster own(TexturePtr texture, int width, int height, float scale) const;
+  TexturePtr makeTexture(int width, int height) const;
+
+  SDL_Renderer* renderer_;
+  int maxSide_;
+  std::unordered_map<std::uint64_t, Entry> entries_;
+  std::vector<Page> pages_;  // a page gone leaves an empty slot, so indices hold
+  std::unordered_map<std::uint64_t, std::uint64_t> jobs_;  // ticket -> source id
+  std::uint64_t batch_ = 0;
+  RasterWorkers workers_;
+};
+
+}  // namespace mh

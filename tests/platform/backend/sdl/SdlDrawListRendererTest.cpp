@@ -1,0 +1,118 @@
+// The drawing backend's textures, on SDL's software renderer: a room's pictures share a few atlas
+// textures and a frame switches between them rarely; a picture keeps drawing from what it has
+// while a larger one is made; opaque art is drawn without blending only while it is not faded;
+// art that cannot be made draws nothing and never holds a frame back.
+#include "platform/backend/sdl/SdlDrawListRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/render/TextureSource.h"
+#include "platform/window/FrameDraw.h"
+
+namespace mh {
+namespace {
+
+const std::filesystem::path kArt = std::filesystem::path(MH_TEST_DATA_DIR) / "render" / "sprites" / "Test";
+
+std::shared_ptr<const TextureSource> art(const char* name) {
+  return TextureSource::image(kArt / (std::string(name) + ".svg"), {100, 100}, true);
+}
+
+// A square of `side` canvas pixels with its bottom-left corner at `at`.
+void square(DrawList& list, const std::shared_ptr<const TextureSource>& texture, Vec2 at, float side, int order,
+            Color color = Color{}) {
+  const Vec2 corners[4] = {at, at + Vec2(side, 0), at + Vec2(side, side), at + Vec2(0, side)};
+  static constexpr Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  list.addQuad(DrawSortKey{0, order, 0, static_cast<unsigned long>(order)}, texture, corners, kUvs, color);
+}
+
+class SdlDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1360, 768, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(surface_);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_TRUE(renderer_);
+    drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_);
+  }
+  void TearDown() override {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  // The colour drawn at a canvas point (y up).
+  SDL_Color at(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(767 - y) * surface_->pitch;
+    return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+  }
+  void drawWhole(const FrameDraw& frame) {
+    drawer_->prepare(frame, kScreen, true);
+    ASSERT_TRUE(drawer_->ready(frame));
+    drawer_->draw(frame, kScreen);
+  }
+
+  static constexpr SDL_Rect kScreen{0, 0, 1360, 768};
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlDrawListRenderer> drawer_;
+};
+
+TEST_F(SdlDrawing, ARoomsPicturesShareATextureAndTheFrameRarelySwitches) {
+  const std::shared_ptr<const TextureSource> pictures[] = {art("Red"), art("Green"), art("Blue"), art("White"),
+                                                           art("Frame")};
+  FrameDraw frame;
+  for (int i = 0; i < 40; ++i) square(frame.world, pictures[i % 5], {static_cast<float>(i % 10) * 130, static_cast<float>(i / 10) * 150}, 100, i);
+  drawWhole(frame);
+  const TextureCacheStats stats = drawer_->stats();
+  EXPECT_EQ(stats.textures, 1u) << "five small pictures, one atlas page";
+  EXPECT_EQ(stats.switches, 0u);
+  // Each picture shows its own colour at its place: the atlas gave each its own rectangle.
+  EXPECT_EQ(at(50, 50).r, 255);
+  EXPECT_EQ(at(50, 50).g, 0);
+  EXPECT_EQ(at(180, 50).g, 255);
+  EXPECT_EQ(at(180, 50).r, 0);
+  EXPECT_EQ(at(310, 50).b, 255);
+  EXPECT_EQ(at(310, 50).r, 0);
+}
+
+TEST_F(SdlDrawing, APictureKeepsDrawingFromWhatItHasWhileALargerOneIsMade) {
+  FrameDraw frame;
+  square(frame.world, art("Red"), {100, 100}, 100, 0);
+  drawWhole(frame);
+  const std::size_t small = drawer_->stats().bytes;
+  // The same frame for an output twice as large: the picture made for the small one still
+  // serves at once; the larger one is there once the workers are waited for.
+  const SDL_Rect larger{0, 0, 2720, 1536};
+  drawer_->prepare(frame, larger, false);
+  EXPECT_TRUE(drawer_->ready(frame));
+  drawer_->prepare(frame, larger, true);
+  EXPECT_TRUE(drawer_->ready(frame));
+  EXPECT_GT(drawer_->stats().bytes, small);
+}
+
+TEST_F(SdlDrawing, OpaqueArtCoversWhatIsBehindAndBlendsWhileFaded) {
+  FrameDraw frame;
+  frame.clearColor = Color{0, 0, 1, 1};
+  square(frame.world, art("Red"), {100, 100}, 100, 0);
+  square(frame.world, art("Red"), {300, 100}, 100, 1, Color{1, 1, 1, 0.5f});
+  drawWhole(frame);
+  EXPECT_EQ(at(150, 150).r, 255);
+  EXPECT_EQ(at(150, 150).b, 0);
+  EXPECT_NEAR(at(350, 150).r, 128, 2) << "half red over the blue";
+  EXPECT_NEAR(at(350, 150).b, 127, 2);
+}
+
+TEST_F(SdlDrawing, ArtThatCannotBeMadeDrawsNothingAndHoldsNothingBack) {
+  FrameDraw frame;
+  frame.clearColor = Color{0, 0, 0, 1};
+  square(frame.world, TextureSource::image(kArt / "Missing.svg", {100, 100}, true), {100, 100}, 100, 0);
+  square(frame.world, art("White"), {300, 100}, 100, 1);
+  drawWhole(frame);
+  EXPECT_EQ(at(150, 150).r, 0) << "no coloured block where the picture is missing";
+  EXPECT_EQ(at(350, 150).r, 255);
+}
+
+}  // namespace
+}  // namespace mh
