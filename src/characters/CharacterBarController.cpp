@@ -74,6 +74,9 @@ void CharacterBarController::onEnable() {
 }
 
 void CharacterBarController::onDisable() {
+  // A room left while the bar still slides never sees the slide end: its hold goes with it, or
+  // the class-wide flag would keep every later room from panning.
+  cameraHold_.giveBack();
   MainScript::OnMouseDown.unsubscribe(*this, &CharacterBarController::OnTouchBegin);
   MainScript::OnMouseMoved.unsubscribe(*this, &CharacterBarController::OnTouchMoved);
   MainScript::OnMouseEnded.unsubscribe(*this, &CharacterBarController::OnTouchEnded);
@@ -234,8 +237,7 @@ void CharacterBarController::slide(float barY, float buttonY, float cameraY, voi
 
 void CharacterBarController::OpenPanel() {
   setButtonInteractable(false);
-  cameraHeld_ = true;
-  CameraController::stop = true;
+  cameraHold_.take();
   gameObject().setActive(true);
   ScaleUpCharacter();
   slide(originalPositionY + panelHeight, ButtonYPositionWithShowingPanel, cameraInitPositionY - panelHeight,
@@ -243,7 +245,7 @@ void CharacterBarController::OpenPanel() {
 }
 
 void CharacterBarController::opened() {
-  if (cameraHeld_) CameraController::stop = false;
+  cameraHold_.giveBack();
   stop = false;
   setButtonInteractable(true);
   isCharacterPanelOpen = true;
@@ -255,8 +257,7 @@ void CharacterBarController::ClosePanel() { close(true); }
 
 void CharacterBarController::close(bool holdCamera) {
   setButtonInteractable(false);
-  cameraHeld_ = holdCamera;
-  if (holdCamera) CameraController::stop = true;
+  if (holdCamera) cameraHold_.take();
   stop = true;
   for (GameObject* character : charactersInBar())
     if (auto* item = character->getComponent<Interactable>()) item->isAllowToDrag = false;
@@ -270,7 +271,7 @@ void CharacterBarController::close(bool holdCamera) {
 }
 
 void CharacterBarController::closed() {
-  if (cameraHeld_) CameraController::stop = false;
+  cameraHold_.giveBack();
   gameObject().setActive(false);
   setButtonInteractable(true);
   isCharacterPanelOpen = false;

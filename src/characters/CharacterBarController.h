@@ -6,6 +6,7 @@
 // taken back onto the nearest free point. A bar wider than the view scrolls with the finger.
 #include <vector>
 
+#include "core/camera/CameraHold.h"
 #include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
@@ -90,8 +91,9 @@ class CharacterBarController : public Component {
   Vec3 TouchStartingPosition{0, 0, 0};
   Vec3 currentTouchPosition{0, 0, 0};
   Vec3 PanelStartingPostion{0, 0, 0};
-  // Whether the running slide holds the camera (and so lets go of it when it arrives).
-  bool cameraHeld_ = false;
+  // The running slide's hold of the camera: given back when it arrives, or when the bar goes
+  // away before that.
+  CameraHold cameraHold_;
 };
 
 }  // namespace mh

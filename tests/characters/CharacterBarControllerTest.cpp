@@ -151,6 +151,26 @@ TEST_F(CharacterBarControllerTest, ItLetsGoOnlyOfACameraHoldItTookItself) {
   EXPECT_FALSE(CameraController::stop);
 }
 
+// A room left while the bar slides (a door's save closes it, a child taps the button and goes)
+// never sees the slide end; the bar's hold must go with it, or the next room cannot be panned.
+TEST_F(CharacterBarControllerTest, ARoomLeftWhileTheBarSlidesKeepsNoHoldOnTheCamera) {
+  for (const bool opening : {true, false}) {
+    SCOPED_TRACE(opening ? "opening" : "closing");
+    load(bar(3, {"Bob"}));
+    if (opening) {
+      theBar().OpenPanel();
+    } else {
+      openBar();
+      theBar().ClosePanel();
+    }
+    wait(0.2f);
+    ASSERT_TRUE(CameraController::stop) << "the slide holds the camera";
+    world.clearScene();
+    EXPECT_FALSE(CameraController::stop);
+    resetInteractionStatics();
+  }
+}
+
 TEST_F(CharacterBarControllerTest, ScrollsWithTheFingerWithinItsRange) {
   load(bar(3, {"Bob"}));
   openBar();
