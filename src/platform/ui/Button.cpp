@@ -13,6 +13,8 @@ void Button::describe(Fields<Button>& f) {
   f.field("clickTarget", &Button::clickTarget);
   f.field("clickMethod", &Button::clickMethod);
   f.field("clickArgument", &Button::clickArgument);
+  f.field("pressMethod", &Button::pressMethod);
+  f.field("releaseMethod", &Button::releaseMethod);
   f.method("Click", &Button::click);
 }
 
@@ -22,16 +24,32 @@ void Button::addListener(std::function<void()> listener) {
 
 void Button::removeAllListeners() { listeners_.clear(); }
 
+void Button::callOnTarget(const std::string& method) {
+  GameObject* target = clickTarget.get();
+  if (!target || method.empty()) return;
+  bool called = false;
+  const auto components = target->components();
+  for (const auto& c : components)
+    if (c->isActiveAndEnabled()) called |= ComponentRegistry::global().callMethod(*c, method, clickArgument);
+  if (!called) Log::warn("Button '" + gameObject().name() + "': nothing on '" + target->name() + "' has " + method);
+}
+
 void Button::click() {
-  if (GameObject* target = clickTarget.get(); target && !clickMethod.empty()) {
-    bool called = false;
-    const auto components = target->components();
-    for (const auto& c : components)
-      if (c->isActiveAndEnabled()) called |= ComponentRegistry::global().callMethod(*c, clickMethod, clickArgument);
-    if (!called) Log::warn("Button '" + gameObject().name() + "': nothing on '" + target->name() + "' has " + clickMethod);
-  }
+  callOnTarget(clickMethod);
   const auto listeners = listeners_;
   for (const auto& listener : listeners) listener();
+}
+
+void Button::beginPress() {
+  if (held_) return;
+  held_ = true;
+  callOnTarget(pressMethod);
+}
+
+void Button::endPress() {
+  if (!held_) return;
+  held_ = false;
+  callOnTarget(releaseMethod);
 }
 
 Color Button::tint() const {

@@ -3,7 +3,8 @@
 // flag, and a tint for the graphic on its object (normal, pressed, disabled). A scene wires a
 // click without code through clickTarget + clickMethod: every component of the target that
 // registers that method is called (a button's sound: an AudioSource and "Play"), with
-// clickArgument when the method takes a number (a room button passing its room).
+// clickArgument when the method takes a number (a room button passing its room). A button that
+// acts while it is held (a direction button) wires pressMethod and releaseMethod the same way.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class Button : public Component {
   Ref<GameObject> clickTarget;
   std::string clickMethod;
   int clickArgument = 0;
+  // Called on clickTarget when a press on the button begins and when that press ends.
+  std::string pressMethod;
+  std::string releaseMethod;
 
   void addListener(std::function<void()> listener);
   void removeAllListeners();
@@ -34,6 +38,12 @@ class Button : public Component {
   // Runs the scene-wired call, then the listeners (a listener may add or remove listeners;
   // those added run from the next click on).
   void click();
+
+  // The start and the end of a press, from the UI event system. Every start has its end: the
+  // finger lifted anywhere, or the button hidden or disabled while it was held.
+  void beginPress();
+  void endPress();
+  bool isHeld() const { return held_; }
 
   bool isPressed() const { return pressed_; }
   // Set by the UI event system while the pointer holds the button down over it.
@@ -43,8 +53,12 @@ class Button : public Component {
   void onDisable() override { pressed_ = false; }
 
  private:
+  // Calls `method` on every live component of clickTarget that registers it (logged when none).
+  void callOnTarget(const std::string& method);
+
   std::vector<std::function<void()>> listeners_;
   bool pressed_ = false;
+  bool held_ = false;
 };
 
 }  // namespace mh

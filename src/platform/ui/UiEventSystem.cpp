@@ -32,30 +32,37 @@ void UiEventSystem::onFrame(World& world, FramePhase phase, float) {
   Input& input = world.input();
   const Vec2 pointer(input.mousePosition());
   if (input.mouseButtonDown()) {
-    if (Button* old = pressed_.get()) old->setPressed(false);
-    pressed_.reset();
+    // A press whose release was never seen ends before the next begins.
+    if (Button* old = pressed_.get()) letGo(*old);
     Button* b = buttonAt(pointer);
     if (b && b->interactable) {
       pressed_ = b->ref<Button>();
       b->setPressed(true);
+      b->beginPress();
     }
   }
   Button* pressed = pressed_.get();
   if (!pressed) return;
   if (!pressed->isActiveAndEnabled() || !pressed->interactable) {
-    pressed->setPressed(false);
-    pressed_.reset();
+    // Hidden or switched off under the finger: the hold ends, so nothing stays held down.
+    letGo(*pressed);
     return;
   }
   const bool over = buttonAt(pointer) == pressed;
   if (input.mouseButtonUp()) {
-    pressed->setPressed(false);
-    pressed_.reset();
+    letGo(*pressed);
     if (over) pressed->click();
     return;
   }
-  // Sliding off shows the normal look; sliding back on, the pressed look again.
+  // Sliding off shows the normal look; sliding back on, the pressed look again. The hold goes
+  // on until the finger lifts, wherever it is.
   pressed->setPressed(over);
+}
+
+void UiEventSystem::letGo(Button& button) {
+  pressed_.reset();
+  button.setPressed(false);
+  button.endPress();
 }
 
 }  // namespace mh

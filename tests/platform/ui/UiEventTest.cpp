@@ -1,11 +1,13 @@
 // The UI's layout, hit tests and buttons, and that a press on the UI never reaches the world.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,6 +22,19 @@ class PressCounter : public Component {
  public:
   int presses = 0;
   void onPointerDown() override { ++presses; }
+};
+
+// Keeps what a held button wired to it was told, in order.
+class HoldRecorder : public Component {
+ public:
+  static constexpr const char* kTypeName = "UiHoldRecorder";
+  static void describe(Fields<HoldRecorder>& f) {
+    f.method("Down", &HoldRecorder::Down);
+    f.method("Up", &HoldRecorder::Up);
+  }
+  std::vector<std::string> heard;
+  void Down() { heard.push_back("down"); }
+  void Up() { heard.push_back("up"); }
 };
 
 // A button at the centre of the screen (200 x 100) over a world collider that covers the view.
@@ -123,6 +138,54 @@ TEST_F(UiEventTest, PressedLookAndSelectionLastWhileHeldOver) {
   input.pushPointerUp({100, 100});
   test::runFrames(world_, 1);
   EXPECT_FALSE(input.hasSelectedUi());
+}
+
+TEST_F(UiEventTest, AHeldButtonSaysWhenItsPressBeginsAndEndsWhateverEndsIt) {
+  ComponentRegistry::global().add<HoldRecorder>();
+  GameObject& target = world_.createObject("Target");
+  HoldRecorder& recorder = target.addComponent<HoldRecorder>();
+  button_->clickTarget = target.ref();
+  button_->pressMethod = "Down";
+  button_->releaseMethod = "Up";
+  GameObject& buttonObject = button_->gameObject();
+  Input& input = world_.input();
+  struct Case {
+    const char* what;
+    std::function<void()> end;  // with the finger down on the button, ends the press
+    bool clicks;
+  } cases[] = {
+      {"lifted over the button", [&] { input.pushPointerUp({680, 384}); }, true},
+      {"slid off and lifted", [&] {
+         input.pushPointerMove({100, 100});
+         test::runFrames(world_, 1);
+         input.pushPointerUp({100, 100});
+       }, false},
+      {"hidden while held", [&] { buttonObject.setActive(false); }, false},
+      {"made not interactable", [&] { button_->interactable = false; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    buttonObject.setActive(true);
+    button_->interactable = true;
+    recorder.heard.clear();
+    calls_.clear();
+    input.pushPointerDown({680, 384});
+    test::runFrames(world_, 1);
+    EXPECT_EQ(recorder.heard, std::vector<std::string>{"down"});
+    EXPECT_TRUE(button_->isHeld());
+    test::runFrames(world_, 3);
+    EXPECT_EQ(recorder.heard.size(), 1u) << "held: nothing more is said";
+    c.end();
+    test::runFrames(world_, 2);
+    EXPECT_EQ(recorder.heard, (std::vector<std::string>{"down", "up"}));
+    EXPECT_FALSE(button_->isHeld());
+    EXPECT_EQ(!calls_.empty(), c.clicks);
+    if (input.mouseButton()) {
+      input.pushPointerUp({680, 384});
+      test::runFrames(world_, 2);
+    }
+    EXPECT_EQ(recorder.heard.size(), 2u) << "a later lift ends nothing more";
+  }
 }
 
 TEST_F(UiEventTest, LabelsLetPressesThroughToTheirButton) {
