@@ -19,12 +19,14 @@ import animals  # noqa: E402
 import ballgame  # noqa: E402
 import bedroom  # noqa: E402
 import bedroomgame  # noqa: E402
+import cooking  # noqa: E402
 import cowbarn  # noqa: E402
 import cropfield  # noqa: E402
 import farmhouse  # noqa: E402
 import gamingroom  # noqa: E402
 import henshed  # noqa: E402
 import kitchen  # noqa: E402
+import kitchengame  # noqa: E402
 import mainmenu  # noqa: E402
 import menu  # noqa: E402
 import minigame  # noqa: E402
@@ -39,8 +41,8 @@ import clothwash  # noqa: E402
 
 REPO = Path(__file__).resolve().parent.parent
 MODULES = [mainmenu, menu, selection, shell, animals, cropfield, farmhouse, cowbarn, stable, henshed, signs, kitchen,
-           minigame, bedroomgame, officegame, ballgame, washroom, bedroom,
-           gamingroom, clothwash, office]
+           cooking, minigame, bedroomgame, officegame, ballgame, washroom, bedroom, gamingroom, clothwash, office,
+           kitchengame]
 
 
 def main():

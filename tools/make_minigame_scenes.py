@@ -17,10 +17,11 @@ import ballgame  # noqa: E402
 import bedroomgame  # noqa: E402
 import builder  # noqa: E402
 import clothwash  # noqa: E402
+import kitchengame  # noqa: E402
 import minigame  # noqa: E402
 import officegame  # noqa: E402
 
-LAYOUTS = [bedroomgame, officegame, ballgame, clothwash]
+LAYOUTS = [bedroomgame, officegame, ballgame, clothwash, kitchengame]
 TEMPLATES = {"MiniGame/IntroTitle": minigame.intro_title, "MiniGame/Celebration": minigame.celebration}
 
 

@@ -845,9 +845,169 @@ def office_game_music():
     return normalise(out, 0.28)
 
 
+# --- the kitchen's cooking, juice and tea, and its walking game ----------------------------------
+
+def fry():
+    # Meat in the pan: a fuller sizzle than the shared one, with fat popping now and then; loops.
+    rng = random.Random(17)
+    length, fade = seconds(3.0), seconds(0.3)
+    n = length + fade
+    hiss = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], 3000), 3600)
+    breath = [0.7 + 0.3 * sine(i / n * 5) for i in range(n)]
+    pops = [0.0] * n
+    for _ in range(60):
+        at = rng.randrange(n - 600)
+        pop = tone(0.025, lambda t, f=rng.uniform(1400, 2600): f, attack=0.001, decay_rate=90)
+        for j, v in enumerate(pop):
+            pops[at + j] += rng.uniform(0.3, 0.8) * v
+    return normalise(crossfade_loop([hiss[i] * breath[i] * 3 + pops[i] for i in range(n)], fade), 0.2)
+
+
+def pour(length=2.8):
+    # Juice or tea pouring: a soft stream of noise with little bubbling blips, swelling in and
+    # tailing off as the jug stands up again.
+    rng = random.Random(27)
+    n = seconds(length)
+    stream = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], 1600), 2200)
+    blips = [0.0] * n
+    for _ in range(70):
+        at = rng.randrange(n - 1500)
+        f = rng.uniform(300, 700)
+        b = tone(0.06, lambda t, f=f: f * (1 + 3 * t), attack=0.004, decay_rate=40)
+        for j, v in enumerate(b):
+            blips[at + j] += 0.5 * v
+    shape_at = lambda i: smooth_step(i / seconds(0.25)) * smooth_step((n - 1 - i) / seconds(0.5))
+    return normalise([(stream[i] * 2.5 + blips[i]) * shape_at(i) for i in range(n)], 0.22)
+
+
+def fire_crackle(length=5.0):
+    # The oven's fire: a low warm rumble with dry cracks, dying away over five seconds.
+    rng = random.Random(37)
+    n = seconds(length)
+    rumble = low_pass(low_pass([rng.uniform(-1, 1) for _ in range(n)], 300), 400)
+    cracks = [0.0] * n
+    for _ in range(70):
+        at = rng.randrange(n - 900)
+        grain = rng.randrange(80, 500)
+        size = rng.uniform(0.3, 1.0)
+        for j in range(grain):
+            cracks[at + j] += size * math.exp(-8 * j / grain) * rng.uniform(-1, 1)
+    fade = lambda i: smooth_step(i / seconds(0.2)) * smooth_step((n - 1 - i) / seconds(1.5))
+    return normalise([(rumble[i] * 5 + 0.5 * cracks[i]) * fade(i) for i in range(n)], 0.24)
+
+
+def freezer_chime():
+    # Something put in the freezer: a breath of cold air and a frosty twinkle.
+    whoosh = noise_burst(0.5, 2400, 5, 47, attack=0.06, peak=1.0)
+    twinkle = mix(*[tone(0.5, lambda t, f=f: f, attack=0.002, decay_rate=9, partials=((1, 1.0), (2.76, 0.1)))
+                    for f in (2637.0, 3136.0, 3951.1)], offsets=[seconds(0.05), seconds(0.13), seconds(0.21)])
+    return normalise(mix([0.4 * v for v in whoosh], twinkle), 0.22)
+
+
+def juicer_whirr():
+    # A fruit dropped into the juicer: a plop, then the little motor whirring up and down.
+    plunk = tone(0.12, lambda t: 420 - 900 * t, decay_rate=26)
+    motor = tone(0.9, lambda t: 140 + 120 * math.sin(math.pi * t / 0.9), wave_fn=triangle, attack=0.05,
+                 decay_rate=1.5, partials=((1, 1.0), (2, 0.4), (3, 0.2)))
+    return normalise(mix(plunk, [0.5 * v for v in low_pass(motor, 1800)], offsets=[0, seconds(0.15)]), 0.24)
+
+
+def water_run(length=2.2):
+    # The tap running into the pot: bright noise that fills a little as the water rises.
+    rng = random.Random(57)
+    n = seconds(length)
+    hiss = low_pass([rng.uniform(-1, 1) for _ in range(n)], 3400)
+    body = low_pass([rng.uniform(-1, 1) for _ in range(n)], 700)
+    fade = lambda i: smooth_step(i / seconds(0.1)) * smooth_step((n - 1 - i) / seconds(0.4))
+    return normalise([(hiss[i] * (1.2 - 0.5 * i / n) + body[i] * (1 + 2 * i / n)) * fade(i) for i in range(n)], 0.2)
+
+
+def crunch():
+    # A crisp green apple or cucumber picked up: a short juicy crunch.
+    return normalise(mix(rustle(0.16, 3000, 30, 67, peak=1.0), tone(0.08, lambda t: 500 - 800 * t, decay_rate=40)),
+                     0.26)
+
+
+def footstep():
+    # One soft step on the garden's sand.
+    return normalise(mix(noise_burst(0.09, 900, 38, 77, attack=0.006, peak=1.0),
+                         tone(0.07, lambda t: 120 - 300 * t, decay_rate=45)), 0.18)
+
+
+# The walking game's tune: a strolling two-step, a tuba-ish bass on the beats, a whistle-like
+# melody and a light shaker, 16 bars of four-four at 112 beats a minute played twice (the second
+# time an octave up over a low echo), about 69 s.
+STROLL = [
+    ("C", [("G4", .5), ("C5", .5), ("E5", 1), ("D5", .5), ("C5", .5), ("E5", 1)]),
+    ("G", [("D5", .5), ("B4", .5), ("G4", 1), ("A4", .5), ("B4", .5), ("D5", 1)]),
+    ("C", [("E5", .5), ("G5", .5), ("E5", .5), ("C5", .5), ("D5", 1), ("E5", 1)]),
+    ("G", [("D5", 2), (None, 1), ("G4", 1)]),
+    ("F", [("A4", .5), ("C5", .5), ("F5", 1), ("E5", .5), ("D5", .5), ("C5", 1)]),
+    ("C", [("E5", .5), ("D5", .5), ("C5", 1), ("G4", 1), ("C5", 1)]),
+    ("G", [("B4", .5), ("C5", .5), ("D5", .5), ("E5", .5), ("D5", 1), ("B4", 1)]),
+    ("C", [("C5", 3), (None, 1)]),
+]
+STROLL_NOTES = {"G4": 392.0, "A4": 440.0, "B4": 493.88, "C5": 523.25, "D5": 587.33, "E5": 659.25, "F5": 698.46,
+                "G5": 783.99}
+STROLL_ROOTS = {"C": 65.41, "F": 87.31, "G": 98.0}
+
+
+def walking_game_music():
+    beat = 60 / 112
+    bars = len(STROLL) * 2 * 2
+    n = seconds(bars * 4 * beat)
+    out = [0.0] * n
+    rng = random.Random(87)
+
+    def put(start_beat, samples, gain):
+        start = seconds(start_beat * beat)
+        for i, s in enumerate(samples):
+            out[(start + i) % n] += gain * s
+
+    tuba = lambda f, length: tone(length, lambda t: f, attack=0.02, decay_rate=5, partials=((1, 1.0), (2, 0.5), (3, 0.2)))
+    whistle = lambda f, length: tone(length, lambda t: f * (1 + 0.004 * sine(5.5 * t)), attack=0.02, decay_rate=2.2,
+                                     partials=((1, 1.0), (2, 0.06)))
+    for rep in range(2):
+        for k, (chord, melody) in enumerate(STROLL * 2):
+            at = (rep * 2 * len(STROLL) + k) * 4
+            root = STROLL_ROOTS[chord]
+            for b, f in ((0, root * 2), (1, root * 3), (2, root * 2), (3, root * 3)):
+                put(at + b, tuba(f, beat * 0.8), 0.38)
+            for b in range(8):
+                put(at + b * 0.5, noise_burst(0.05, 6000, 60, rng.randrange(1000), peak=1.0), 0.018 + 0.012 * (b % 2))
+            t = 0.0
+            for name, length in melody:
+                if name:
+                    f = STROLL_NOTES[name] * (2 if rep == 1 else 1)
+                    put(at + t, whistle(f, beat * length + 0.25), 0.28 if rep == 1 else 0.42)
+                    if rep == 1:
+                        put(at + t + 0.5, whistle(f / 2, beat * length + 0.25), 0.14)
+                t += length
+    return normalise(out, 0.27)
+
+
+COOKING_SOUNDS = {
+    "KitchenScene/Fry.wav": fry,
+    "KitchenScene/Pour.wav": pour,
+    "KitchenScene/FireCrackle.wav": fire_crackle,
+    "KitchenScene/FreezerChime.wav": freezer_chime,
+    "KitchenScene/JuicerWhirr.wav": juicer_whirr,
+    "KitchenScene/WaterRun.wav": water_run,
+    "KitchenScene/GlassClink.wav": lambda: ting(2200, 0.35, 0.2),
+    "KitchenScene/GlassSet.wav": lambda: normalise(mix(ting(1760, 0.3, 1.0), hollow_knock(900, 1, peak=0.8)), 0.22),
+    "KitchenScene/TeapotTok.wav": lambda: normalise(mix(ting(1320, 0.25, 1.0), hollow_knock(520, 1, peak=0.9)), 0.24),
+    "KitchenScene/JugSet.wav": lambda: normalise(mix(ting(1180, 0.4, 1.0), hollow_knock(380, 1, peak=0.9)), 0.24),
+    "KitchenScene/PotClank.wav": lambda: normalise(mix(ting(980, 0.45, 1.0), hollow_knock(300, 1, peak=0.8)), 0.24),
+    "KitchenScene/LogKnock.wav": lambda: hollow_knock(240, 1, peak=0.3),
+    "KitchenScene/LogSet.wav": lambda: hollow_knock(180, 2, 0.08, peak=0.28),
+    "KitchenScene/Crunch.wav": crunch,
+    "KitchenMiniGame/Step.wav": footstep,
+}
+
 MINIGAME_MUSIC = {
     "BedroomMiniGame/Music.ogg": bedroom_game_music,
     "OfficeMiniGame/Music.ogg": office_game_music,
+    "KitchenMiniGame/Music.ogg": walking_game_music,
 }
 
 MINIGAME_SOUNDS = {
@@ -860,6 +1020,7 @@ MINIGAME_SOUNDS = {
     # The office's keys: three clicks a little apart in pitch.
     **{f"OfficeMiniGame/KeyClick{k + 1}.wav": (lambda f=f: key_click(f)) for k, f in enumerate([1400, 1650, 1900])},
 }
+
 
 
 MENU_A = [("G", [("B4", 1), ("D5", 1), ("G5", 1)]), ("C", [("E5", 2), ("C5", 1)]),
@@ -1889,7 +2050,8 @@ def main():
                         "(\"PlayGround/\"), not the fixtures")
     args = parser.parse_args()
     wanted = lambda name: not args.only or any(name.startswith(prefix) for prefix in args.only)
-    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS, **GAMING_ROOM_SOUNDS, **WASH_SOUNDS, **ROOM_SOUNDS}.items():
+    for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS, **GAMING_ROOM_SOUNDS, **WASH_SOUNDS, **ROOM_SOUNDS,
+                       **COOKING_SOUNDS}.items():
         if wanted(name):
             write_wav(args.out / name, make())
     for name, make in {**MUSIC, **MINIGAME_MUSIC, **GAMING_ROOM_MUSIC, **WASH_MUSIC, **ROOM_MUSIC}.items():

@@ -7,6 +7,7 @@
 #include "minigames/bedroom_office/BedroomOfficeComponents.h"
 #include "minigames/gaming_room/GamingRoomComponents.h"
 #include "minigames/laundry/LaundryComponents.h"
+#include "minigames/kitchen/KitchenComponents.h"
 #include "objects/ObjectComponents.h"
 #include "persistence/PersistenceComponents.h"
 #include "platform/PlatformComponents.h"
@@ -26,6 +27,7 @@ void registerAllComponents() {
   registerBedroomOfficeComponents();
   registerGamingRoomComponents();
   registerLaundryComponents();
+  registerKitchenComponents();
 }
 
 }  // namespace mh::app

@@ -27,6 +27,9 @@ namespace mh {
 namespace {
 
 constexpr float kLoadDelay = 1.0f;
+// Chains of motions longer than this (one that starts itself again for ever) are left where
+// they stand after that many steps.
+constexpr int kSettleRounds = 8;
 
 // Empty for a null array, which a record may hold where its list is empty.
 template <class T>
@@ -232,9 +235,15 @@ void StateSaverAndLoader::putBackTheHeldObject() {
 
 void StateSaverAndLoader::settleMovingObjects() {
   // Saved half-way, a fall would come back in mid-air and still on the drag layer, since its
-  // landing is what sorts it; so the motions are taken to their end first.
-  for (const Ref<Interactable>& item : arrayOfObjectStateToSave)
-    if (item) world().tweens().complete(item->gameObject());
+  // landing is what sorts it; so the motions are taken to their end first. A motion whose end
+  // starts the next (a jug that tips, pours and goes home) is followed to its last step, a few
+  // rounds at most, so nothing is saved half-way through it and left unable to move.
+  for (int round = 0; round < kSettleRounds; ++round) {
+    int ended = 0;
+    for (const Ref<Interactable>& item : arrayOfObjectStateToSave)
+      if (item) ended += world().tweens().complete(item->gameObject());
+    if (ended == 0) return;
+  }
 }
 
 void StateSaverAndLoader::lockTheLockers() {

@@ -166,6 +166,30 @@ TEST_F(Saver, AThingOnItsWayIsSavedWhereItArrives) {
   EXPECT_EQ((*saved().arrayOfPositionsY)[0], -2.0f);
 }
 
+// A motion whose end starts the next (a jug that tips, waits, stands up and goes home) is saved
+// at the end of its last step, not half-way with the thing still unable to move; one that starts
+// itself again for ever is left after a few rounds.
+TEST_F(Saver, AChainOfMotionsIsSavedAtItsLastStep) {
+  visit();
+  Transform& apple = at("Room/Apple");
+  item("Room/Apple").isAllowToDrag = false;
+  world.tweens().move(apple, {1, -1, 0}, 0.5f).onComplete([this, &apple] {
+    world.tweens().move(apple, {2, -2, 0}, 0.5f).setDelay(2.0f).onComplete([this] {
+      item("Room/Apple").isAllowToDrag = true;
+    });
+  });
+  Transform& pear = at("Room/Pear");
+  std::function<void()> again = [&] { world.tweens().moveX(pear, pear.position().x + 0.1f, 0.5f).onComplete(again); };
+  again();
+  wait(0.1f);
+  saver().SaveTheState();
+  EXPECT_EQ(apple.position(), Vec3(2, -2, 0));
+  EXPECT_TRUE(item("Room/Apple").isAllowToDrag);
+  EXPECT_TRUE((*saved().arrayOfIsAllowToDrag)[0]);
+  EXPECT_EQ(world.tweens().activeCount(object("Room/Pear")), 1) << "the endless one still runs";
+  world.tweens().kill(pear);
+}
+
 TEST_F(Saver, ASwitchLeftOnIsPressedOnceWithItsSoundAndTheCameraIsNotLeftHeld) {
   visit();
   object("Room/Lamp").getComponent<SwitcherObject>()->HandlePress();
