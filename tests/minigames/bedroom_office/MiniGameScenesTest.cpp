@@ -39,7 +39,8 @@ TEST_P(MiniGameScene, SetsTheBannerAsTheGameWantsAndRunsThroughTheTitleWithoutAC
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, MiniGameScene,
-                         ::testing::Values(Game{"BedroomMiniGame", true}, Game{"OfficeMiniGame", false}),
+                         ::testing::Values(Game{"BedroomMiniGame", true}, Game{"OfficeMiniGame", false},
+                                           Game{"KitchenMiniGame", true}),
                          [](const ::testing::TestParamInfo<Game>& param) { return std::string(param.param.scene); });
 
 }  // namespace

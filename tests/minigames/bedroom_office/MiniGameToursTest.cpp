@@ -32,6 +32,10 @@ const Tour kTours[] = {
     {"officegame_tour.txt", "OfficeMiniGame", " --network online", 13,
      {"officegame-start.png", "officegame-title.png", "officegame-carry.png", "officegame-match.png",
       "officegame-celebration.png", "officegame-end.png", "officegame-later.png", "officegame-selection.png"}},
+    {"kitchengame_tour.txt", "KitchenMiniGame", "", 0,
+     {"kitchengame-start.png", "kitchengame-title.png", "kitchengame-buttons.png", "kitchengame-walking.png",
+      "kitchengame-halfway.png", "kitchengame-goal.png", "kitchengame-celebration.png", "kitchengame-end.png",
+      "kitchengame-selection.png"}},
 };
 
 int childrenOf(const Json& state, const std::string& parent) {
