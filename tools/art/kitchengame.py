@@ -101,12 +101,16 @@ def walker_foot():
 
 
 def walker_head():
-    # Hair from above under a red cap whose peak points the way the walker goes.
-    s = Svg(56, 48)
-    s.shape("M 34 10 Q 56 14 54 24 Q 56 34 34 38 Z", mix(CAP, BUTTER, 0.25), (36, 14))
-    s.blob(24, 24, 19, 19, CAP)
-    s.circle(22, 22, 6, CREAM)
-    s.circle(22, 22, 3, CAP)
+    # From above: ears at the sides, a fringe of hair at the back, and a red cap whose peak
+    # points the way the walker goes.
+    s = Svg(60, 52)
+    for y in (8, 44):
+        s.blob(26, y, 6, 5, SKIN, hl=False)
+    s.blob(22, 26, 19, 19, BARK)
+    s.shape("M 36 12 Q 58 16 56 26 Q 58 36 36 40 Z", mix(CAP, BUTTER, 0.3), (38, 14))
+    s.blob(27, 26, 17, 17, CAP)
+    s.path("M 14 26 Q 27 18 40 26", "none", mix(CAP, "#FFFFFF", 0.35), 3)
+    s.circle(27, 26, 4, CREAM, stroke=outline(CAP), width=2)
     return s
 
 

@@ -35,7 +35,9 @@ TEST_F(CookingTest, MeatBrownsStepByStepWhileItSizzlesAndTheSizzleStopsWhenItIsD
     wait(kFrame);
     if (brown() == before) continue;
     // One step a frame; only the last may be shorter, where it meets 1.
-    if (brown() < 1.0f) EXPECT_NEAR(brown() - before, 0.005f, 1e-4f) << "at " << brown();
+    if (brown() < 1.0f) {
+      EXPECT_NEAR(brown() - before, 0.005f, 1e-4f) << "at " << brown();
+    }
     EXPECT_TRUE(playing("Room/FrySound")) << "sizzling at " << brown();
     before = brown();
     ++steps;
