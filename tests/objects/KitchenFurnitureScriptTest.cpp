@@ -103,8 +103,8 @@ const ScriptCase kCases[] = {
     {"kitchen_lamp.txt",
      {"lamp-before.png", "lamp-bending.png", "lamp-after.png"},
      [](const Dump& d) {
-       EXPECT_GT(d.distance("Kitchen/Lamp/Arm/Lower/Upper/Head", 4.36f, 1.83f), 0.5f) << "the lamp was bent";
-       EXPECT_LT(d.distance("Kitchen/Lamp/Arm/Lower/Upper/Head", 4.9f, 0.9f), 0.05f) << "its head where it was let go";
+       EXPECT_GT(d.distance("Kitchen/Lamp/Arm/Lower/Upper/Head", 4.61f, 2.43f), 0.5f) << "the lamp was bent";
+       EXPECT_LT(d.distance("Kitchen/Lamp/Arm/Lower/Upper/Head", 5.15f, 1.3f), 0.05f) << "its head where it was let go";
        EXPECT_TRUE(d.active("Kitchen/Lamp/Arm/Lower/Upper/Head/Light"));
      }},
 };

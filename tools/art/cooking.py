@@ -1,16 +1,16 @@
 """The kitchen's cooking things: the juicer jug (its glass, lid, blades, front and the juice it
 makes), the glass it pours into and the juice in it, the teapot, the glass pot that fills at the
 sink, the sink's basin and tap, logs and their basket for the oven's fire, the flame and the drop
-the streams are made of, the two fruits the juicer has pictures of, and the button to the
-walking game. In the kitchen's style: soft outlines of each fill's own hue, one highlight, one
+the streams are made of, the two fruits the juicer has pictures of, the sink's cabinet, and the
+picture on the wall that leads to the walking game. In the kitchen's style: soft outlines of each fill's own hue, one highlight, one
 shadow; the warm accent tangerine (the teapot), the cool accent sky (the glassware).
 
 Things that stand on a surface pivot at the bottom of their drawing. The jug's parts and the
 glass's parts share one canvas and one pivot each, so they sit on one another exactly."""
 
 from kitchen import ON_ITS_BOTTOM, _sprite, circle, ellipse, line, rect, resting_pivot, shape, tone
-from svgkit import (BARK, BUTTER, CREAM, GRASS, LEAF, SEA, SKY, STONE, TANGERINE, TOMATO, WHITE, WOOD, Svg,
-                    ellipse_path, highlight, mix, outline)
+from svgkit import (BARK, BERRY, BUTTER, CREAM, GRASS, LEAF, SEA, SKY, STONE, TANGERINE, TOMATO, WHITE, WOOD, Svg,
+                    ellipse_path, highlight, mix, outline, rounded_rect)
 
 GLASS, GLASS_LINE = "#E4F5FD", "#7CC6EA"
 JUICE = "#9BE22E"           # the lime green the glass is tinted to, as the jug holds it
@@ -173,11 +173,14 @@ def tap_stream():
 # --- the sink in the counter and its tap -------------------------------------------------------
 
 def sink_basin():
-    # A white enamel basin let into the counter top, seen a little from above.
-    p = ellipse(62, 16, 58, 13, mix(STONE, WHITE, 0.6), highlight=False, outline=tone(STONE, -0.3))
-    p += [f'<ellipse cx="62" cy="18" rx="48" ry="9" fill="{mix(SKY, WHITE, 0.55)}"/>',
-          f'<ellipse cx="62" cy="20" rx="6" ry="2.5" fill="{tone(STONE, -0.35)}"/>']
-    return 124, 32, p, None
+    # A white enamel washing-up bowl with a blue rim, standing on the counter under the tap.
+    enamel = "#F4F7F8"
+    p = shape("M 8 14 L 132 14 L 118 56 Q 116 62 108 62 L 32 62 Q 24 62 22 56 Z", enamel, (14, 16),
+              outline="#9FB3BF")
+    p += [f'<path d="M 16 38 Q 70 46 124 38" fill="none" stroke="{SKY}" stroke-width="4" stroke-linecap="round"/>']
+    p += rect(2, 6, 136, 14, 7, SEA)
+    p += [f'<ellipse cx="70" cy="12" rx="60" ry="3" fill="{mix(SKY, WHITE, 0.5)}"/>']
+    return 140, 66, p, ON_ITS_BOTTOM
 
 
 def sink_tap():
@@ -249,22 +252,50 @@ def cucumber():
     return 150, 150, p, None
 
 
-# --- the button to the walking game ------------------------------------------------------------
+def _small(draw, factor):
+    """The same drawing at a fraction of its size (the fruits as things in the kitchen)."""
+    def make():
+        width, height, parts, sidecar = draw()
+        w, h = round(width * factor), round(height * factor)
+        return w, h, [f'<g transform="scale({factor})">'] + parts + ["</g>"], sidecar
+    return make
 
-def walk_game_button():
-    """A round button with a little walker and footprints leading to a pie: the way to the
-    walking game, for a child who cannot read."""
-    s = Svg(124, 124)
-    s.blob(62, 62, 56, 56, TANGERINE)
-    s.path(ellipse_path(62, 64, 46, 46), CREAM)
-    for k, (x, y) in enumerate(((30, 84), (42, 74), (54, 82), (66, 70), (78, 76))):
-        s.ellipse(x, y, 5, 7, tone(BARK, 0.15) if k % 2 else BARK, opacity=0.8)
-    s.shape("M 70 58 Q 90 34 110 58 Z", WOOD, (78, 44))
-    s.path("M 72 58 H 108", "none", outline(WOOD), 4)
-    s.circle(84, 50, 3, TOMATO)
-    s.circle(96, 48, 3, TOMATO)
-    s.circle(32, 52, 11, mix(TANGERINE, CREAM, 0.5), stroke=outline(TANGERINE), width=3)
-    s.circle(32, 50, 7, BARK)
+
+# --- the sink corner --------------------------------------------------------------------------
+
+def sink_cabinet():
+    # A low cabinet in the cupboard's sky blue under a wooden top, two doors with butter knobs.
+    p = []
+    for x in (22, 216):
+        p += rect(x, 222, 34, 26, 8, BARK)
+    p += rect(12, 30, 248, 198, 16, SKY)
+    for x in (28, 140):
+        p += rect(x, 52, 104, 158, 12, "#9AD7F4", highlight=False)
+        p += [f'<rect x="{x + 14}" y="66" width="76" height="130" rx="10" fill="#84CFF2" stroke="#2FADE9" '
+              'stroke-width="2.5"/>']
+    p += circle(120, 130, 8, BUTTER, highlight=False) + circle(152, 130, 8, BUTTER, highlight=False)
+    p += rect(4, 4, 264, 32, 12, WOOD)
+    return 272, 252, p, ON_ITS_BOTTOM
+
+
+# --- the picture on the wall that leads to the walking game ------------------------------------
+
+def garden_picture():
+    """A framed picture of the garden path with the walker and the pie at its end: a tap on it
+    goes to the walking game, for a child who cannot read."""
+    s = Svg(130, 104)
+    s.box(4, 4, 122, 96, 14, WOOD)
+    s.path(rounded_rect(16, 16, 98, 72, 8), mix(LEAF, GRASS, 0.3))
+    sand = mix(TANGERINE, CREAM, 0.72)
+    d = "M 24 76 Q 40 40 66 56 Q 90 72 104 30"
+    s.path(d, "none", mix(sand, BARK, 0.25), 17)
+    s.path(d, "none", sand, 12)
+    s.circle(30, 72, 8, SKY, stroke=outline(SKY), width=2.5)
+    s.circle(30, 71, 5, TOMATO)
+    s.circle(100, 30, 11, WOOD, stroke=outline(WOOD), width=2.5)
+    s.circle(100, 30, 7, mix(BERRY, TOMATO, 0.5))
+    for x, y in ((46, 52), (60, 56), (74, 64), (86, 54)):
+        s.ellipse(x, y, 3, 2, BARK, opacity=0.8)
     return s
 
 
@@ -292,7 +323,11 @@ DRAWINGS = {
 
 SPRITES = {
     **{"KitchenScene/" + name: _sprite(draw) for name, draw in DRAWINGS.items()},
-    "KitchenScene/WalkGameButton": walk_game_button,
+    # The two fruits as things in the kitchen, standing on their bottoms.
+    "KitchenScene/GreenApple": _sprite(_small(lambda: green_apple()[:3] + (ON_ITS_BOTTOM,), 0.55)),
+    "KitchenScene/Cucumber": _sprite(_small(lambda: cucumber()[:3] + (ON_ITS_BOTTOM,), 0.55)),
+    "KitchenScene/SinkCabinet": _sprite(sink_cabinet),
+    "KitchenScene/GardenPicture": garden_picture,
     # The juicer's own pictures of the two fruits it knows, at the paths it loads them from.
     "KitchenMiniGame/Frige_Food (2)": _sprite(green_apple),
     "KitchenMiniGame/Frige_Vegetable (10)": _sprite(cucumber),

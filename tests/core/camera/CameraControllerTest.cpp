@@ -57,9 +57,9 @@ class KitchenPan : public InteractionTest {
 };
 
 TEST_F(KitchenPan, TheSceneFollowsTheFingerAndStopsAtTheEdgeWithoutOvershoot) {
-  // The kitchen's wall runs from -10.5 to 13.1 (the door at its right end).
+  // The kitchen's wall runs from -13.5 (the sink corner) to 13.1 (the door at its right end).
   const float right = 13.1f - kHalfView;
-  const float left = -10.5f + kHalfView;
+  const float left = -13.5f + kHalfView;
   pressScreen({1300, 650});  // the bare wall
   moveScreen({1000, 650});
   EXPECT_NEAR(cameraX(), 300 * kUnitsPerPixel, 1e-4f) << "finger left, scene left: the camera goes right";
@@ -73,7 +73,11 @@ TEST_F(KitchenPan, TheSceneFollowsTheFingerAndStopsAtTheEdgeWithoutOvershoot) {
   const float after = cameraX();
   pressScreen({100, 650});
   moveScreen({1300, 650});
-  EXPECT_NEAR(cameraX(), left, 1e-4f) << "a new pan starts from where the camera is";
+  EXPECT_NEAR(cameraX(), after - 1200 * kUnitsPerPixel, 1e-4f) << "a new pan starts from where the camera is";
+  release();
+  pressScreen({100, 650});
+  moveScreen({1300, 650});
+  EXPECT_NEAR(cameraX(), left, 1e-4f) << "and stops at the left edge";
   EXPECT_GT(after, 0.0f);
 }
 

@@ -16,7 +16,7 @@ namespace {
 const Vec3 kMeat{-3.25f, 0.62f, 0.0f};
 const Vec3 kCheese{-4.55f, 0.62f, 0.0f};
 const Vec3 kBread{-5.85f, 0.62f, 0.0f};
-const Vec3 kApple{2.95f, 0.34f, 0.0f};
+const Vec3 kApple{2.38f, 0.336f, 0.0f};
 // The finger takes a thing a little above where it stands, on its drawing; moving the finger by
 // d moves the thing by d.
 const Vec3 kGrip{0.0f, 0.3f, 0.0f};

@@ -61,7 +61,7 @@ class KitchenMonkey : public InteractionTest, public ::testing::WithParamInterfa
       // Still within reach: the finger may carry a thing past the room's side edges (only the
       // height is clamped), but it settles with part of it in view.
       const Vec3 p = t.position();
-      EXPECT_GE(p.x, -11.0f) << name;
+      EXPECT_GE(p.x, -14.0f) << name;  // from the sink corner, at -13.5
       EXPECT_LE(p.x, 13.6f) << name;  // the kitchen runs on to its door, at 13.1
       EXPECT_GE(p.y, -4.0f) << name;
       EXPECT_LE(p.y, 4.0f) << name;
