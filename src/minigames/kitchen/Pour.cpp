@@ -39,11 +39,17 @@ void Pour::pourFor(GameObject& vessel, const Path& path, std::function<void()> u
 
 void Pour::goHome(GameObject& vessel, const Path& path) {
   vessel.transform().setParent(nullptr, true);
+  vessel.transform().setPosition(path.home);
+  Interactable* item = vessel.getComponent<Interactable>();
+  if (!item) {
+    if (SpriteRenderer* picture = vessel.getComponent<SpriteRenderer>()) picture->setSortingOrder(kHomeOrder);
+    return;
+  }
   // Its parts move with its own picture as one block, so the lid and the juice stay just in
   // front of the jug rather than far ahead of whatever it stands among next.
-  if (Interactable* item = vessel.getComponent<Interactable>()) item->ChangeMySortingOrderAccordingToPlace(kHomeOrder, "Default");
-  else if (SpriteRenderer* picture = vessel.getComponent<SpriteRenderer>()) picture->setSortingOrder(kHomeOrder);
-  vessel.transform().setPosition(path.home);
+  item->ChangeMySortingOrderAccordingToPlace(kHomeOrder, "Default");
+  // Home at its own size: poured from a cup that is scaled, it would keep that cup's scale.
+  vessel.transform().setLocalScale(item->originalScale);
 }
 
 }  // namespace mh

@@ -144,6 +144,7 @@ TEST_F(JuiceAndTeaTest, TheTeapotPoursIntoTheCupWhichNeitherCanBeTakenFromThenGo
   EXPECT_EQ(the("Room/Teapot").transform().parent(), nullptr);
   EXPECT_EQ(at("Room/Teapot"), Vec3(-3.077f, -2.35f, 0));
   EXPECT_EQ(the("Room/Teapot").getComponent<SpriteRenderer>()->sortingOrder(), 7);
+  EXPECT_EQ(the("Room/Teapot").transform().localScale(), itemOf("Room/Teapot").originalScale) << "at its own size";
   EXPECT_TRUE(draggable("Room/Teapot"));
   EXPECT_TRUE(draggable("Room/Cup"));
 }

@@ -75,7 +75,8 @@ std::string KitchenReactionsTest::scene() {
             {"type": "JuiceAnim", "Jug": "Room/Jug", "Glass": "Room/Glass1"}],
           "children": [{"name": "Point", "position": [0, 0.3]},
                        {"name": "GlassJuice", "components": [{"type": "SpriteRenderer", "sprite": "KitchenScene/Cup", "sortingOrder": 12, "color": [1, 1, 1, 0]}]}]})";
-  const std::string cup = R"({"name": "Cup", "position": [-4.5, 0], "components": [
+  // The cup is smaller than life, so the teapot poured into it would come home smaller too.
+  const std::string cup = R"({"name": "Cup", "position": [-4.5, 0], "scale": 0.8, "components": [
       {"type": "SpriteRenderer", "sprite": "KitchenScene/Cup", "sortingOrder": 5},
       {"type": "BoxCollider2D", "size": [0.8, 0.8]},
       {"type": "Interactable"},
