@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "platform/ads/AdEventInbox.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
 #include "platform/storage/LinkOpener.h"
 
 namespace mh {
@@ -164,6 +166,13 @@ void HouseAdsBackend::onFrame(World& world, float dt) {
     const std::lock_guard lock(mutex_);
     banner = bannerToShow();
     fullScreen = fullScreenToShow();
+  }
+  // A full-screen ad answers the back key as a phone's SDK does: it closes, and the game under
+  // it never sees the press (a room would otherwise be left unseen behind the ad).
+  if (fullScreen && world.input().keyDown(Key::Escape)) {
+    world.input().swallowKey(Key::Escape);
+    closeFullScreenAd();
+    fullScreen.reset();
   }
   views_.update(world, banner, fullScreen, dt);
 }

@@ -33,6 +33,13 @@ bool Input::keyDown(Key k) const { return (keysDown_ & keyBit(k)) != 0; }
 bool Input::key(Key k) const { return (keysHeld_ & keyBit(k)) != 0; }
 bool Input::keyUp(Key k) const { return (keysUp_ & keyBit(k)) != 0; }
 
+void Input::swallowKey(Key k) {
+  // No second press comes before the release, and a release of a key not held is not reported.
+  keysDown_ &= ~keyBit(k);
+  keysHeld_ &= ~keyBit(k);
+  keysUp_ &= ~keyBit(k);
+}
+
 float Input::axis(std::string_view name) const {
   if (name == "Fire1") return buttonHeld_ ? 1.0f : 0.0f;
   return 0.0f;

@@ -49,6 +49,9 @@ class Input final : public WorldService {
   bool keyDown(Key key) const;
   bool key(Key key) const;
   bool keyUp(Key key) const;
+  // Takes this frame's press of a key away from everyone who reads it after: it reads as up,
+  // and its release is not reported (what covers the screen answered it).
+  void swallowKey(Key key);
   // "Fire1": 1 while the primary button is held, else 0. Unknown axes read 0.
   float axis(std::string_view name) const;
 

@@ -172,6 +172,46 @@ TEST_F(HouseAdsTest, AnInterstitialCoversTheScreenUntilItsCloseButtonIsTapped) {
   EXPECT_EQ(diary_->pages.size(), 3u) << "a shown ad needs a new load";
 }
 
+// Reads the back key as a room's back handler does.
+class BackKeyReader : public Component {
+ public:
+  void update() override {
+    const Input& input = world().input();
+    if (input.keyDown(Key::Escape)) ++presses;
+    if (input.key(Key::Escape)) ++framesHeld;
+    if (input.keyUp(Key::Escape)) ++releases;
+  }
+  int presses = 0, framesHeld = 0, releases = 0;
+};
+
+TEST_F(HouseAdsTest, TheBackKeyClosesAFullScreenAdAndNeverReachesTheGameUnderIt) {
+  auto& reader = world_.createObject("Room").addComponent<BackKeyReader>();
+  auto ad = ads().createInterstitial("unit");
+  diary_->listen(*ad);
+  ad->loadAd(AdRequest());
+  seconds(0.6f);
+  ad->show();
+  test::runFrames(world_, 2);
+  ASSERT_EQ(objectAt(kMiddle), "HouseAdPicture");
+
+  // A real press lasts a few frames; none of it is the room's.
+  world_.input().pushKey(Key::Escape, true);
+  test::runFrames(world_, 4);
+  world_.input().pushKey(Key::Escape, false);
+  test::runFrames(world_, 2);
+  EXPECT_EQ(diary_->pages, (std::vector<std::string>{"loaded", "opening", "closed"}));
+  EXPECT_EQ(objectAt(kMiddle), "");
+  EXPECT_EQ(reader.presses + reader.framesHeld + reader.releases, 0);
+
+  // With no ad on the screen the back key is the room's again.
+  world_.input().pushKey(Key::Escape, true);
+  test::runFrames(world_, 2);
+  world_.input().pushKey(Key::Escape, false);
+  test::runFrames(world_, 1);
+  EXPECT_EQ(reader.presses, 1);
+  EXPECT_EQ(reader.releases, 1);
+}
+
 TEST_F(HouseAdsTest, ARewardedAdRewardsOnlyWhenWatchedToTheEnd) {
   struct Case {
     float watched;
