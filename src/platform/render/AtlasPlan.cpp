@@ -71,24 +71,12 @@ class Skyline {
 
 }  // namespace
 
-AtlasPlan planAtlas(const std::vector<AtlasSize>& sizes, int maxSide) {
+namespace {
+
+// The plan at one page width.
+AtlasPlan planAt(const std::vector<AtlasSize>& sizes, const std::vector<std::size_t>& order, int width, int maxSide) {
   AtlasPlan plan;
   plan.places.resize(sizes.size());
-  if (sizes.empty()) return plan;
-  std::vector<std::size_t> order(sizes.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return sizes[a].height != sizes[b].height ? sizes[a].height > sizes[b].height : sizes[a].width > sizes[b].width;
-  });
-  double area = 0;
-  int widest = 0;
-  for (const AtlasSize& s : sizes) {
-    area += static_cast<double>(s.width) * s.height;
-    widest = std::max(widest, s.width);
-  }
-  // About square, with a little room for what does not fit tight.
-  const int width = std::min(maxSide, roundUp(std::max(widest, static_cast<int>(std::ceil(std::sqrt(area * 1.08)))), 16));
-
   Skyline page(width);
   auto closePage = [&] { plan.pages.push_back({width, std::max(1, roundUp(page.height(), 4))}); };
   for (std::size_t i : order) {
@@ -102,6 +90,32 @@ AtlasPlan planAtlas(const std::vector<AtlasSize>& sizes, int maxSide) {
     page.add(x, sizes[i].width, y + sizes[i].height);
   }
   closePage();
+  return plan;
+}
+
+}  // namespace
+
+AtlasPlan planAtlas(const std::vector<AtlasSize>& sizes, int maxSide) {
+  if (sizes.empty()) return {};
+  std::vector<std::size_t> order(sizes.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return sizes[a].height != sizes[b].height ? sizes[a].height > sizes[b].height : sizes[a].width > sizes[b].width;
+  });
+  double area = 0;
+  int widest = 0;
+  for (const AtlasSize& s : sizes) {
+    area += static_cast<double>(s.width) * s.height;
+    widest = std::max(widest, s.width);
+  }
+  // About square, with a little room for what does not fit tight; wider (up to the largest side)
+  // while the batch would spill onto a second page, as every page more is a texture switch more.
+  int width = std::min(maxSide, roundUp(std::max(widest, static_cast<int>(std::ceil(std::sqrt(area * 1.08)))), 16));
+  AtlasPlan plan = planAt(sizes, order, width, maxSide);
+  while (plan.pages.size() > 1 && width < maxSide) {
+    width = std::min(maxSide, roundUp(width + width / 8, 16));
+    plan = planAt(sizes, order, width, maxSide);
+  }
   return plan;
 }
 

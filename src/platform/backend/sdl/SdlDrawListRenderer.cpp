@@ -164,11 +164,16 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
     const SdlTextureCache::Placement none;
     const SdlTextureCache::Placement& at = placement ? *placement : none;
     const float nudge = at.width < at.textureWidth && at.height < at.textureHeight ? softwareNudge : 0.0f;
+    // Plain coloured triangles draw from the white texel of the page in hand, if it has one.
+    SDL_FPoint white{0, 0};
+    const bool fromWhite = !item.texture && batchAny_ && textures_.whiteTexel(batchTexture_, white);
+    if (fromWhite) texture = batchTexture_;
     auto output = [&](const DrawVertex& v) {
       return SDL_Vertex{SDL_FPoint{ox + v.position.x * sx, oy + (screen.height - v.position.y) * sy},
                         SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
-                        SDL_FPoint{(at.x + v.uv.x * at.width + nudge) / at.textureWidth,
-                                   (at.y + v.uv.y * at.height + nudge) / at.textureHeight}};
+                        fromWhite ? white
+                                  : SDL_FPoint{(at.x + v.uv.x * at.width + nudge) / at.textureWidth,
+                                               (at.y + v.uv.y * at.height + nudge) / at.textureHeight}};
     };
     const bool opaque = placement && placement->opaque &&
                         std::all_of(first, first + item.vertexCount, [](const DrawVertex& v) { return v.color.a >= 1.0f; });

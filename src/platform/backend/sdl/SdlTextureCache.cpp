@@ -189,6 +189,8 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
     paged.push_back(&r);
     sizes.push_back({r.width + 2 * kPadding, r.height + 2 * kPadding});
   }
+  // A white texel for the batch's plain coloured triangles (lines) to be drawn from its page.
+  sizes.push_back({3, 3});
   const AtlasPlan plan = planAtlas(sizes, pageSide());
   std::vector<int> pageIndex;
   for (const AtlasSize& size : plan.pages) {
@@ -205,6 +207,10 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
       pages_.push_back(std::move(page));
     }
   }
+  const AtlasPlace& white = plan.places.back();
+  Page& whitePage = pages_[static_cast<std::size_t>(pageIndex[static_cast<std::size_t>(white.page)])];
+  whitePage.whiteX = white.x + 1;
+  whitePage.whiteY = white.y + 1;
   for (std::size_t i = 0; i < paged.size(); ++i) {
     const Request& r = *paged[i];
     Entry& e = entries_[r.id];
@@ -287,6 +293,14 @@ bool SdlTextureCache::makeTarget(Entry& entry, std::size_t& toMake, bool& madeOn
   texture = makeTexture(width, height);
   madeOne = true;
   toMake -= std::min(toMake, bytes);
+  if (texture && r.page >= 0) {
+    const Page& page = pages_[static_cast<std::size_t>(r.page)];
+    if (page.whiteX >= 0) {
+      static constexpr std::uint32_t kWhite[9] = {~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u, ~0u};
+      const SDL_Rect rect{page.whiteX - 1, page.whiteY - 1, 3, 3};
+      SDL_UpdateTexture(texture.get(), &rect, kWhite, 3 * 4);
+    }
+  }
   if (texture) return true;
   Log::warn(std::string("drawing: cannot make a texture: ") + SDL_GetError());
   entry.failed = true;
@@ -370,6 +384,17 @@ const SdlTextureCache::Placement* SdlTextureCache::find(const TextureSource& sou
 bool SdlTextureCache::coming(const TextureSource& source) const {
   const auto it = entries_.find(source.id());
   return it == entries_.end() || (!it->second.failed && !it->second.current);
+}
+
+bool SdlTextureCache::whiteTexel(SDL_Texture* texture, SDL_FPoint& uv) const {
+  if (!texture) return false;
+  for (const Page& p : pages_)
+    if (p.texture.get() == texture && p.whiteX >= 0) {
+      uv = {(static_cast<float>(p.whiteX) + 0.5f) / static_cast<float>(p.width),
+            (static_cast<float>(p.whiteY) + 0.5f) / static_cast<float>(p.height)};
+      return true;
+    }
+  return false;
 }
 
 TextureCacheStats SdlTextureCache::stats() const {

@@ -46,6 +46,9 @@ class SdlTextureCache {
   const Placement* find(const TextureSource& source) const;
   // Whether a source has nothing to draw yet but will have once its pixels are in.
   bool coming(const TextureSource& source) const;
+  // Where a texture holds a white texel (an atlas page does), in texture coordinates 0..1, so
+  // plain coloured triangles can be drawn from it without a texture switch; false where none.
+  bool whiteTexel(SDL_Texture* texture, SDL_FPoint& uv) const;
   TextureCacheStats stats() const;
 
   // Most pixels one frame uploads, and most bytes of new textures it makes (at least one), when
@@ -64,6 +67,7 @@ class SdlTextureCache {
     int pictures = 0;        // placed on it, made or coming
     std::size_t usedArea = 0;
     std::uint64_t batch = 0;  // the update that planned it
+    int whiteX = -1, whiteY = -1;  // a white texel with a white texel around it, if it has one
   };
   // One picture of a source: in a page (padded) or in a texture of its own.
   struct Raster {

@@ -64,10 +64,15 @@ TEST_F(SdlDrawing, ARoomsPicturesShareATextureAndTheFrameRarelySwitches) {
                                                            art("Frame")};
   FrameDraw frame;
   for (int i = 0; i < 40; ++i) square(frame.world, pictures[i % 5], {static_cast<float>(i % 10) * 130, static_cast<float>(i / 10) * 150}, 100, i);
+  // A plain coloured square among them (a line, a thread) draws from the page's white texel.
+  square(frame.world, nullptr, {1300, 700}, 40, 20, Color{1, 0, 1, 1});
   drawWhole(frame);
   const TextureCacheStats stats = drawer_->stats();
   EXPECT_EQ(stats.textures, 1u) << "five small pictures, one atlas page";
   EXPECT_EQ(stats.switches, 0u);
+  EXPECT_EQ(at(1320, 720).r, 255);
+  EXPECT_EQ(at(1320, 720).g, 0);
+  EXPECT_EQ(at(1320, 720).b, 255);
   // Each picture shows its own colour at its place: the atlas gave each its own rectangle.
   EXPECT_EQ(at(50, 50).r, 255);
   EXPECT_EQ(at(50, 50).g, 0);
