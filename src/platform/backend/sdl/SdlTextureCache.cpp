@@ -156,8 +156,9 @@ void SdlTextureCache::moveOutOfSparsePages(std::vector<Request>& requests) {
     const Page& page = pages_[p];
     if (!page.texture || page.batch == batch_ || page.usedArea * 2 >= static_cast<std::size_t>(page.width) * page.height)
       continue;
-    for (auto& [id, e] : entries_) {
+    for (auto& [key, e] : entries_) {
       if (!e.current || e.current->page != static_cast<int>(p) || e.incoming || e.failed) continue;
+      const auto id = key;  // a structured binding cannot be captured by the wasm toolchain's clang
       const auto already = std::find_if(requests.begin(), requests.end(), [&](const Request& r) { return r.id == id; });
       if (already == requests.end())
         requests.push_back({id, e.current->scale, e.current->width, e.current->height});
