@@ -1,7 +1,6 @@
 #include "platform/render/RasterWorkers.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "platform/core/Threads.h"
@@ -80,9 +79,12 @@ void RasterWorkers::work() {
   }
 }
 
-void RasterWorkers::runQueuedHere(std::size_t most) {
+void RasterWorkers::runQueuedHere(std::optional<std::chrono::steady_clock::duration> budget) {
+  const auto start = std::chrono::steady_clock::now();
   std::unique_lock lock(mutex_);
-  for (std::size_t run = 0; run < most && !queue_.empty(); ++run) {
+  // At least one, so the work goes on however slow a single job is.
+  for (bool first = true; !queue_.empty() && (first || !budget || std::chrono::steady_clock::now() - start < *budget);
+       first = false) {
     Queued next = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
@@ -93,15 +95,15 @@ void RasterWorkers::runQueuedHere(std::size_t most) {
 }
 
 std::vector<RasterWorkers::Done> RasterWorkers::takeFinished() {
-  // Without threads the frame that asks does the work: one job a frame, so a room coming in
-  // spreads it over frames (the window shows the last whole one meanwhile).
-  if (!kThreadsAvailable) runQueuedHere(1);
+  // Without threads the frame that asks does the work, a few milliseconds of it a frame, so a
+  // room coming in spreads it over frames (the window shows the last whole one meanwhile).
+  if (!kThreadsAvailable) runQueuedHere(std::chrono::milliseconds(8));
   std::lock_guard lock(mutex_);
   return std::exchange(finished_, {});
 }
 
 std::vector<RasterWorkers::Done> RasterWorkers::takeAll() {
-  if (!kThreadsAvailable) runQueuedHere(std::numeric_limits<std::size_t>::max());
+  if (!kThreadsAvailable) runQueuedHere(std::nullopt);
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
   return std::exchange(finished_, {});

@@ -2,13 +2,16 @@
 // Art rasterised off the frame thread: jobs go to a few worker threads and their results are
 // taken back on the frame thread, which never waits for one unless it asks to (headless runs,
 // whose pictures must repeat exactly). Where the build has no threads (a web page served without
-// cross-origin isolation), jobs run on the thread that takes the results, one each time it asks.
+// cross-origin isolation), jobs run on the thread that takes the results, a few milliseconds
+// of them each time it asks.
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,7 +59,8 @@ class RasterWorkers {
   };
   void work();
   void startThreads();
-  void runQueuedHere(std::size_t most);
+  // Runs queued jobs here: all of them, or as many as start within `budget` (at least one).
+  void runQueuedHere(std::optional<std::chrono::steady_clock::duration> budget);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
