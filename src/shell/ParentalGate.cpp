@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/World.h"
 #include "platform/storage/LinkOpener.h"
 #include "platform/time/Random.h"
 #include "platform/ui/Button.h"
@@ -67,6 +69,15 @@ void ParentalGate::onDisable() {
   if (instance && instance.get() != this) return;
   instance.reset();
   LinkOpener::setGate({});
+}
+
+void ParentalGate::update() {
+  Input& input = world().input();
+  if (!isOpen || !input.keyDown(Key::Escape)) return;
+  // The gate lives on the ads manager, made before any screen's objects, so it reads the key
+  // before the menu's exit question or a room's back handler would.
+  input.swallowKey(Key::Escape);
+  Close();
 }
 
 void ParentalGate::Ask(std::function<void()> onPassed) {

@@ -45,6 +45,8 @@ class ParentalGate : public Component {
   void awake() override;
   void onEnable() override;
   void onDisable() override;
+  // The back key shuts an open gate, as its close button does, and goes no further.
+  void update() override;
 
   // Opens the gate; `onPassed` runs once a grown-up has answered. Asking while it is open keeps
   // the question and replaces what runs on success.

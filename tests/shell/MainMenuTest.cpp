@@ -189,5 +189,24 @@ TEST_F(Menu, TheRateStarOpensTheStorePageOnlyPastTheParentalGate) {
   EXPECT_EQ(LinkOpener::openedLinks()[0], "market://details?id=com.meadowhouse.game");
 }
 
+TEST_F(Menu, TheBackKeyShutsTheParentalGateAndAsksNothingElse) {
+  enter("MainMenu");
+  for (int visit = 0; visit < 2; ++visit) {
+    tapUi(kRate);
+    ASSERT_TRUE(ParentalGate::instance->isOpen);
+    pressBack(5);
+    EXPECT_FALSE(ParentalGate::instance->isOpen) << "visit " << visit;
+    EXPECT_FALSE(shown("MainMenu/Exit/ExitCard")) << "visit " << visit;
+    EXPECT_TRUE(LinkOpener::openedLinks().empty());
+    // Once the gate is shut, the back key asks to leave again.
+    pressBack();
+    EXPECT_TRUE(shown("MainMenu/Exit/ExitCard")) << "visit " << visit;
+    if (visit == 0) {
+      tapUi("MainMenu/Exit/ExitCard/No");
+      backToTheMenu();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mh::test
