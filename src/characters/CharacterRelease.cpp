@@ -97,8 +97,20 @@ bool CharacterRelease::settleBelow(bool& groundMet) {
 // Looks
 
 void CharacterRelease::GetActiveDressNumber() {
+  if (const std::optional<int> shown = shownLook()) currentDressNumber = *shown;
+}
+
+std::optional<int> CharacterRelease::shownLook() const {
+  std::optional<int> shown;
   for (size_t i = 0; i < arrayOfDress.size(); ++i)
-    if (arrayOfDress[i] && arrayOfDress[i]->activeSelf()) currentDressNumber = static_cast<int>(i);
+    if (arrayOfDress[i] && arrayOfDress[i]->activeSelf()) shown = static_cast<int>(i);
+  return shown;
+}
+
+void CharacterRelease::ShowLook(int index) {
+  if (index < 0 || index >= static_cast<int>(arrayOfDress.size()) || !arrayOfDress[static_cast<size_t>(index)]) return;
+  currentDressNumber = index;
+  ChangeMyDressTo(index);
 }
 
 void CharacterRelease::ChangeMyDressTo(int index) {

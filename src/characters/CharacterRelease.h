@@ -4,6 +4,7 @@
 // ground remembered along the way), their looks of which one is shown (a character's outfits, a
 // sheet's patterns), and the animation events that put the drawn arms in front of or behind the
 // body. What each does with ground, and when nothing takes it, is its own.
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +26,11 @@ class CharacterRelease : public Interactable {
   // Hides every look and shows look `index`; an index outside the list changes nothing.
   // currentDressNumber is not touched.
   void ChangeMyDressTo(int index);
+  // The index of the last look that is shown; none when none is.
+  std::optional<int> shownLook() const;
+  // Shows look `index` and keeps it in currentDressNumber, quietly: a room coming back shows the
+  // look it was left with, without the sound or sparkle of the change that made it.
+  void ShowLook(int index);
   // Animation events: the arm in front of the body (1) or behind it (anything else). One hand
   // event is taken until ResetMyAnimatorEventValues.
   void ChangeLeftHandSorting(int orderNumber);

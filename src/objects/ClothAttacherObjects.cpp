@@ -80,11 +80,14 @@ void ClothAttacherObjects::InteractedWith() {
 void ClothAttacherObjects::swapPatternsWith(BedSheetChanger& sheet) {
   const int sheetShowed = sheet.currentDressNumber;
   sheet.currentDressNumber = currentIndexHolding;
-  currentIndexHolding = sheetShowed;
   sheet.ChangeMyDressTo(sheet.currentDressNumber);
-  if (mySpriteRenderer && currentIndexHolding >= 0 &&
-      currentIndexHolding < static_cast<int>(arrayOfFoldedTextures.size()))
-    mySpriteRenderer->sprite = arrayOfFoldedTextures[static_cast<size_t>(currentIndexHolding)];
+  HoldPattern(sheetShowed);
+}
+
+void ClothAttacherObjects::HoldPattern(int index) {
+  currentIndexHolding = index;
+  if (mySpriteRenderer && index >= 0 && index < static_cast<int>(arrayOfFoldedTextures.size()))
+    mySpriteRenderer->sprite = arrayOfFoldedTextures[static_cast<size_t>(index)];
   fitColliderToSprite();
 }
 

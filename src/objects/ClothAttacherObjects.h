@@ -33,6 +33,9 @@ class ClothAttacherObjects : public Interactable {
   // Falls onto the nearest "Ground" object of the scene (anywhere, not only below), then sorts by
   // its height; without any ground it stays and sorts where it is.
   void GoToGround();
+  // Carries pattern `index`: its folded look, with a collider fitted to that look, as a swap
+  // leaves it (an index without a look keeps the picture but is carried all the same).
+  void HoldPattern(int index);
 
  private:
   void swapPatternsWith(BedSheetChanger& sheet);

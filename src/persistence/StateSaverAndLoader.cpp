@@ -13,6 +13,7 @@
 #include "objects/SwitcherObject.h"
 #include "persistence/LevelDataFile.h"
 #include "persistence/LevelDataMatch.h"
+#include "persistence/LooksFile.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -67,7 +68,11 @@ void StateSaverAndLoader::describe(Fields<StateSaverAndLoader>& f) {
   f.classWide("instance", &StateSaverAndLoader::instance);
 }
 
-void StateSaverAndLoader::awake() { instance = ref<StateSaverAndLoader>(); }
+void StateSaverAndLoader::awake() {
+  instance = ref<StateSaverAndLoader>();
+  // The things are known by their paths as the scene builds them, before anything has moved.
+  looks_.collect(arrayOfObjectStateToSave);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Set-up
@@ -81,7 +86,7 @@ void StateSaverAndLoader::start() {
   std::error_code error;
   if (std::filesystem::exists(pathName, error)) {
     if (std::optional<MyLevelData> record = readUsableRecord()) {
-      startRoutine(LoadTheState(std::move(*record)));
+      startRoutine(LoadTheState(std::move(*record), readUsableLooks()));
       return;
     }
   }
@@ -91,6 +96,7 @@ void StateSaverAndLoader::start() {
 void StateSaverAndLoader::findTheSaveFile() {
   savingFileName = world().scenes().activeSceneName();
   pathName = levelDataPath(Storage::dataFolder(), savingFileName).string();
+  looksPathName_ = looksPath(Storage::dataFolder(), savingFileName).string();
 }
 
 std::optional<MyLevelData> StateSaverAndLoader::readUsableRecord() {
@@ -108,6 +114,20 @@ std::optional<MyLevelData> StateSaverAndLoader::readUsableRecord() {
   if (std::optional<std::string> mismatch = levelDataMismatch(load.record, lists)) {
     Log::info("The saved state of " + savingFileName + " does not fit the room (" + *mismatch +
               "); the room starts as on a first visit");
+    return std::nullopt;
+  }
+  return std::move(load.record);
+}
+
+std::optional<LooksRecord> StateSaverAndLoader::readUsableLooks() {
+  // A room saved before its looks were kept, or one that keeps none, has no file: nothing to show.
+  LooksLoad load = loadLooks(looksPathName_);
+  if (load.status == LooksLoad::Status::NoFile) return std::nullopt;
+  const std::optional<std::string> mismatch =
+      load.status == LooksLoad::Status::Unreadable ? std::optional<std::string>(load.reason) : looks_.mismatch(load.record);
+  if (mismatch) {
+    Log::info("The saved looks of " + savingFileName + " cannot be used (" + *mismatch +
+              "); the room shows its own looks");
     return std::nullopt;
   }
   return std::move(load.record);
@@ -155,7 +175,18 @@ bool StateSaverAndLoader::SaveTheState() {
   if (pathName.empty()) findTheSaveFile();
   const WriteStatus written = saveLevelData(pathName, recordTheState());
   if (!written.ok()) {
+    // The looks are not written either, so the two files stay a pair.
     Log::error("State could not be saved; the last saved state stays: " + written.error);
+    return false;
+  }
+  return saveTheLooks();
+}
+
+bool StateSaverAndLoader::saveTheLooks() {
+  if (looks_.empty()) return true;
+  const WriteStatus written = saveLooks(looksPathName_, looks_.record());
+  if (!written.ok()) {
+    Log::error("The looks could not be saved; the last saved looks stay: " + written.error);
     return false;
   }
   return true;
@@ -253,13 +284,16 @@ void StateSaverAndLoader::lockTheLockers() {
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-Routine StateSaverAndLoader::LoadTheState(MyLevelData record) {
+Routine StateSaverAndLoader::LoadTheState(MyLevelData record, std::optional<LooksRecord> looks) {
   Log::info("State is Loading,...");
   co_await wait(kLoadDelay);
   // A file taken away meanwhile restores nothing, and the room stays as authored.
   std::error_code error;
   if (!std::filesystem::exists(pathName, error)) co_return;
   apply(record);
+  // Before the refresh, so what settles again does so in the look it comes back with (a cloth
+  // with the collider of its folded pattern).
+  if (looks) looks_.show(*looks);
   refreshPlacedObjects();
 }
 
@@ -267,6 +301,7 @@ bool StateSaverAndLoader::restoreNow() {
   std::optional<MyLevelData> record = readUsableRecord();
   if (!record) return false;
   apply(*record);
+  if (std::optional<LooksRecord> looks = readUsableLooks()) looks_.show(*looks);
   refreshPlacedObjects();
   return true;
 }

@@ -3,13 +3,17 @@
 // the player leaves through the door or the back key, and puts it back one second into the next
 // visit. Which objects take part is scene data: five lists of components and one of transforms.
 // On a first visit it sorts the listed objects by their height instead and lets the objects on
-// the listed placing areas settle.
+// the listed placing areas settle. The looks of the listed things that have looks (a character's
+// outfit, a bed sheet's or a folded cloth's pattern) go to a side record beside the save file,
+// whose format has no place for them, and come back with it.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "persistence/LooksRecord.h"
 #include "persistence/MyLevelData.h"
+#include "persistence/RoomLooks.h"
 #include "platform/core/LogOnce.h"
 #include "platform/scene/Component.h"
 #include "platform/time/Routine.h"
@@ -49,8 +53,8 @@ class StateSaverAndLoader : public Component {
   void awake() override;
   void start() override;
 
-  // Records the room and writes its save file; false (and logged) when the file could not be
-  // written, which leaves the previous file as it was.
+  // Records the room and writes its save file and its side record of looks; false (and logged)
+  // when a file could not be written, which leaves the previous one as it was.
   bool SaveTheState();
 
   // The record of the room as it stands, without touching the file (tests, benchmarks); it
@@ -61,7 +65,7 @@ class StateSaverAndLoader : public Component {
   bool restoreNow();
 
  private:
-  Routine LoadTheState(MyLevelData record);
+  Routine LoadTheState(MyLevelData record, std::optional<LooksRecord> looks);
   // The active scene's name and its save file's path in the data folder.
   void findTheSaveFile();
   void firstVisit();
@@ -73,12 +77,17 @@ class StateSaverAndLoader : public Component {
   void settleMovingObjects();
   // Reads the file found at start; a record the room cannot use is logged and left unread.
   std::optional<MyLevelData> readUsableRecord();
+  // The same for the side record of looks; none when there is no file.
+  std::optional<LooksRecord> readUsableLooks();
+  bool saveTheLooks();
   void apply(const MyLevelData& record);
   void applyParentLinks(const std::vector<serializationInfo>& links);
   void applyTapCounts(const MyLevelData& record);
   void applyObjects(const MyLevelData& record);
 
   LogOnce notes_;
+  RoomLooks looks_;
+  std::string looksPathName_;
 };
 
 }  // namespace mh
