@@ -7,7 +7,8 @@
 namespace mh {
 namespace {
 
-using json = nlohmann::json;
+// Ordered, so the looks come back in the order they were written, the room's own.
+using json = nlohmann::ordered_json;
 
 nrbf::DecodeError bad(std::string message) { return nrbf::DecodeError{std::move(message)}; }
 
@@ -23,14 +24,14 @@ std::string quotedPath(std::string_view path) {
 }
 
 std::string looksToJson(const LooksRecord& record) {
-  nlohmann::ordered_json looks = nlohmann::ordered_json::object();
+  json looks = json::object();
   for (const SavedLook& saved : record.looks) looks[saved.path] = saved.look;
-  nlohmann::ordered_json root;
+  json root;
   root["version"] = kLooksVersion;
   root["looks"] = std::move(looks);
   // A name that is not UTF-8 cannot be written as it is; replaced, it names no thing on reading,
   // and the reader says so, where an exception here would lose the whole save.
-  return root.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 nrbf::Parsed<LooksRecord> looksFromJson(std::string_view text) {

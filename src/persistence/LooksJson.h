@@ -24,7 +24,7 @@ inline constexpr std::size_t kLargestLooksFile = 64u * 1024u;
 // brackets costs no stack) and then fails as a value of the wrong type.
 inline constexpr int kLooksJsonDepth = 2;
 
-// The looks in path order, one a line.
+// The looks in the record's order, one a line.
 std::string looksToJson(const LooksRecord& record);
 
 // The record, or why the text is not one: not JSON, nested or shaped otherwise, another version,

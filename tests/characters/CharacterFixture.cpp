@@ -1,5 +1,7 @@
 #include "characters/CharacterFixture.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "characters/CharacterBarController.h"
@@ -84,6 +86,26 @@ std::string bedSheet(const std::string& path, Vec2 position, int patterns, int s
       {"type": "BoxCollider2D", "size": [1, 0.6]},
       {"type": "BedSheetChanger", "arrayOfDress": [)" +
          list + "]" + (fields.empty() ? "" : ", " + fields) + R"(}], "children": [)" + children + "]}";
+}
+
+std::string foldedCloth(const std::string& name, Vec2 at, int holding, const std::string& areas) {
+  std::string textures;
+  for (size_t i = 0; i < std::size(kFoldedLooks); ++i)
+    textures += std::string(i ? ", " : "") + "\"" + kFoldedLooks[i] + "\"";
+  std::string list;
+  for (size_t start = 0; start < areas.size();) {
+    const size_t end = std::min(areas.find(' ', start), areas.size());
+    list += std::string(list.empty() ? "" : ", ") + "\"Room/" + areas.substr(start, end - start) + "\"";
+    start = end + 1;
+  }
+  return R"({"name": ")" + name + R"(", "position": )" + vec(at) + R"(, "components": [
+      {"type": "SpriteRenderer", "sprite": ")" +
+         std::string(kFoldedLooks[holding]) + R"(", "sortingOrder": 5},
+      {"type": "BoxCollider2D", "size": [0.8, 0.8], "offset": [0, 0.4]},
+      {"type": "ClothAttacherObjects", "arrayOfFoldedTextures": [)" +
+         textures + R"(], "currentIndexHolding": )" + std::to_string(holding) +
+         R"(, "targetObjectTag": "BedSheet", "arrayOfAreasToCollideWith": [)" + list +
+         R"(], "tappingSound": "Shared/Tap", "arrayOfObjectPlacedSounds": ["Shared/Place"]}]})";
 }
 
 std::string ground(const std::string& name, float y, float x0, float x1) {

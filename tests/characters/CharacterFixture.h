@@ -38,6 +38,15 @@ std::string ground(const std::string& name, float y, float x0 = -10, float x1 = 
 // fields of its BedSheetChanger.
 std::string bedSheet(const std::string& path, Vec2 position, int patterns, int shown, const std::string& fields = "");
 
+// The folded looks of a test cloth's six patterns: pictures of different sizes, so a collider
+// fitted to the look shown tells which one it is.
+inline constexpr const char* kFoldedLooks[] = {"KitchenScene/Apple", "KitchenScene/Banana", "KitchenScene/Cup",
+                                               "KitchenScene/Egg",   "KitchenScene/Apple",  "KitchenScene/Banana"};
+// A folded cloth "Room/<name>" at `at` carrying pattern `holding`, folded as kFoldedLooks[holding],
+// for the sheets tagged "BedSheet"; it may go into `areas` (names under Room, space separated).
+// Its collider is a 0.8 x 0.8 box standing on its position.
+std::string foldedCloth(const std::string& name, Vec2 at, int holding, const std::string& areas = "");
+
 // A character bar under Room with `points` standing points 1.5 apart, starting at x = -3, and the
 // figures in `figures` on its first points (their paths: Room/Bar/PointN/<name>). The bar's
 // sprite is 12 x 1 units; its toggle button is "Room/Canvas/BarButton".

@@ -16,29 +16,10 @@
 namespace mh::test {
 namespace {
 
-constexpr const char* kFolded[] = {"KitchenScene/Apple", "KitchenScene/Banana", "KitchenScene/Cup",
-                                   "KitchenScene/Egg",   "KitchenScene/Apple",  "KitchenScene/Banana"};
+constexpr const auto& kFolded = kFoldedLooks;
 
-// A cloth at `at` carrying pattern `holding`, folded as kFolded[holding]; it may go into `areas`
-// (names under Room, space separated).
-std::string cloth(Vec2 at, int holding, const std::string& areas = "") {
-  std::string textures;
-  for (size_t i = 0; i < std::size(kFolded); ++i) textures += std::string(i ? ", " : "") + "\"" + kFolded[i] + "\"";
-  std::string list;
-  for (size_t start = 0; start < areas.size();) {
-    const size_t end = std::min(areas.find(' ', start), areas.size());
-    list += std::string(list.empty() ? "" : ", ") + "\"Room/" + areas.substr(start, end - start) + "\"";
-    start = end + 1;
-  }
-  return R"({"name": "Cloth", "position": [)" + std::to_string(at.x) + ", " + std::to_string(at.y) + R"(], "components": [
-      {"type": "SpriteRenderer", "sprite": ")" +
-         std::string(kFolded[holding]) + R"(", "sortingOrder": 5},
-      {"type": "BoxCollider2D", "size": [0.8, 0.8], "offset": [0, 0.4]},
-      {"type": "ClothAttacherObjects", "arrayOfFoldedTextures": [)" +
-         textures + R"(], "currentIndexHolding": )" + std::to_string(holding) +
-         R"(, "targetObjectTag": "BedSheet", "arrayOfAreasToCollideWith": [)" + list +
-         R"(], "tappingSound": "Shared/Tap", "arrayOfObjectPlacedSounds": ["Shared/Place"]}]})";
-}
+// The cloth of these tests, "Room/Cloth".
+std::string cloth(Vec2 at, int holding, const std::string& areas = "") { return foldedCloth("Cloth", at, holding, areas); }
 
 // Dropped this close to a whole hundredth of a unit, the depth order would hang on rounding, so
 // heights in these tests sit between two.
