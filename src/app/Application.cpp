@@ -122,7 +122,7 @@ std::string helpFooter(const Options& o, const char* argv0) {
   return "\nScenes (in " + (assets / "scenes").string() + "): " + (scenes.empty() ? "none found" : scenes) +
          "\nDefault scene: " + kFirstScene +
          "\nKeys: F11 full screen; Escape is the back key (on phones: the back button)"
-         "\nSaves and settings: " + data + " (a room's save is <scene>.dat, the settings settings.json)"
+         "\nSaves and settings: " + data + " (a room's save is <scene>.dat with its looks in <scene>.looks.json, the settings settings.json)"
          "\nScripts and --monkey run headless; a script's dump and shot files are written relative to the current folder.\n\n" +
          kSaveToolHelp;
 }

@@ -1,12 +1,17 @@
 // The cast in the kitchen: a character seated at the table with the apple in her hand and
-// another on the floor are where the child left them after leaving the room and coming back.
+// another on the floor are where the child left them after leaving the room and coming back, and
+// one dressed at the mirror and put back into the bar wears that outfit on the next visit.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
 
 #include "characters/CharacterBarController.h"
 #include "characters/CharacterFixture.h"
 #include "characters/CharacterManager.h"
 #include "persistence/StateSaverAndLoader.h"
 #include "platform/anim/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ObjectPath.h"
 #include "platform/scene/SceneManager.h"
@@ -27,6 +32,12 @@ class KitchenCharacters : public CharacterTest {
     for (int i = 1; i <= 6; ++i) moveTo(Vec3(from.x, -1.5f, 0) + (to - Vec3(from.x, -1.5f, 0)) * (static_cast<float>(i) / 6.0f));
     release();
     settle();
+  }
+  // Wherever it stands.
+  CharacterManager& named(std::string_view name) {
+    for (CharacterManager* c : world.findComponents<CharacterManager>(true))
+      if (c->gameObject().name() == name) return *c;
+    throw std::runtime_error("no character " + std::string(name));
   }
 };
 
@@ -56,6 +67,43 @@ TEST_F(KitchenCharacters, SeatedHoldingAndStandingTheyComeBackAsLeft) {
   EXPECT_FALSE(grandma.isAllowToDrag) << "the bar is closed again";
   EXPECT_EQ(grandma.transform().find("SpriteMeshes/Body")->gameObject().getComponent<Renderer>()->sortingLayerName(),
             "Character_Layer");
+}
+
+TEST_F(KitchenCharacters, DressedAtTheMirrorAndPutBackIntoTheBarDadKeepsHisOutfitToTheNextVisit) {
+  visit();
+  openBar();
+  // Dad (fourth point) onto the spot below the mirror, a tap on the mirror, and back into the bar.
+  takeOut({0.2f, -3.2f, 0}, {-4.5f, -0.4f, 0});
+  press({-4.6f, 1.7f, 0});
+  release();
+  wait(1.0f);
+  press({-4.5f, 0.4f, 0});
+  moveTo({-2.0f, -1.5f, 0});
+  moveTo({0.2f, -1.1f, 0});
+  release();
+  settle();
+  CharacterManager& dad = named("Dad");
+  ASSERT_EQ(ObjectPath::of(dad.transform().parent()->gameObject()).rfind("Characters/CharacterBar/Point", 0), 0u);
+  ASSERT_EQ(dad.shownLook(), 1) << "his second outfit";
+
+  // Out through the door: it opens, and its Next button saves the kitchen on the way out.
+  const Vec3 door = object("Door").transform().position();
+  world.mainCamera()->transform().setPosition({door.x, 0, -10});
+  world.frame(kFrame);
+  press(door + Vec3(0, 0.1f, 0));
+  release();
+  wait(0.5f);
+  pressScreen({1360 - 36 - 68, 36 + 68});
+  release();
+  wait(2.5f);
+  ASSERT_EQ(world.scenes().activeSceneName(), "Selection");
+
+  visit();
+  CharacterManager& back = named("Dad");
+  EXPECT_EQ(ObjectPath::of(back.transform().parent()->gameObject()).rfind("Characters/CharacterBar/Point", 0), 0u);
+  EXPECT_EQ(back.shownLook(), 1) << "still in his second outfit";
+  EXPECT_EQ(back.currentDressNumber, 1);
+  EXPECT_FALSE(back.arrayOfDress[0]->activeSelf());
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The rooms' savers, held against their own scenes: a listed transform whose parent is not
 // listed is saved as having no parent, so the next visit would take it off its parent (a pan
-// lifted off its cooker to the top of the scene). Every parent of a listed transform is listed.
+// lifted off its cooker to the top of the scene). Every parent of a listed transform is listed,
+// and every thing with looks is saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "characters/CharacterRelease.h"
+#include "objects/ClothAttacherObjects.h"
 #include "persistence/StateSaverAndLoader.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/ObjectPath.h"
@@ -42,6 +45,27 @@ TEST(SaverLists, EveryParentOfAListedTransformIsListedToo) {
     ComponentRegistry::global().resetClassWideState();
   }
   EXPECT_GT(savers, 0);
+}
+
+// A thing's look comes back only if the saver keeps the thing: every character, bed sheet and
+// folded cloth of a scene with a saver is among its things to save.
+TEST(SaverLists, EveryThingWithLooksIsSaved) {
+  prepareTestRuntime();
+  for (const auto& entry : fs::directory_iterator(fs::path(MH_GAME_ASSETS_DIR) / "scenes")) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string scene = entry.path().stem().string();
+    World world;
+    ASSERT_EQ(world.scenes().loadNow(scene), std::vector<std::string>{}) << scene;
+    const auto savers = world.findComponents<StateSaverAndLoader>(true);
+    if (savers.empty()) continue;
+    const auto& saved = savers.front()->arrayOfObjectStateToSave;
+    for (Interactable* thing : world.findComponents<Interactable>(true)) {
+      if (!dynamic_cast<CharacterRelease*>(thing) && !dynamic_cast<ClothAttacherObjects*>(thing)) continue;
+      EXPECT_TRUE(std::any_of(saved.begin(), saved.end(), [thing](const Ref<Interactable>& r) { return r.get() == thing; }))
+          << scene << ": " << ObjectPath::of(thing->gameObject()) << " has looks but is not saved";
+    }
+    ComponentRegistry::global().resetClassWideState();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The bedroom played through the real game by its script: both beds get a new sheet from the
 // wardrobe's cloths, Mum lies in the first bed and Grandpa sits at its foot, the fire burns for
 // three seconds, the remote steps the television on; out through the door and back in, the family
-// is where it was left, and the fire and the television start out again.
+// is where it was left, the sheets and cloths keep their new patterns, and the fire and the
+// television start out again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,13 @@ TEST_F(BedroomPlayScript, SheetsChangeTheFamilyGoesToBedAndComesBackThere) {
   EXPECT_EQ(mum["parent"], "Bedroom/Bed1/Lie/Point1") << "still in bed";
   EXPECT_NEAR(mum["localEulerAngles"][2].get<double>(), 90.0, 0.5) << "and lying down again";
   EXPECT_EQ(find(back, "Grandpa")["parent"], "Bedroom/Bed1/Sit/Point1");
+  EXPECT_EQ(shownOn(back, "Bed1"), "Stripes") << "the sheets keep the patterns the cloths gave them";
+  EXPECT_EQ(shownOn(back, "Bed2"), "Checks");
+  EXPECT_EQ(component(find(back, "Bed1/Sheet/Point1/Sheet"), "BedSheetChanger")["currentDressNumber"], 1);
+  EXPECT_EQ(component(find(back, "ClothStripes"), "ClothAttacherObjects")["currentIndexHolding"], 0)
+      << "and the cloths the patterns the sheets gave them";
+  EXPECT_EQ(component(find(back, "ClothStripes"), "SpriteRenderer")["sprite"], "Bedroom/FoldedStars");
+  EXPECT_EQ(component(find(back, "ClothChecks"), "ClothAttacherObjects")["currentIndexHolding"], 3);
   EXPECT_EQ(find(back, "TV1")["renderers"][0]["color"][3], 0.0) << "the television starts out off on each visit";
 }
 
