@@ -14,6 +14,7 @@
 
 #include "core/interaction/Interactable.h"
 #include "persistence/LevelDataFile.h"
+#include "persistence/LooksFile.h"
 #include "persistence/StateSaverAndLoader.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -59,10 +60,11 @@ StateSaverAndLoader& kitchenSaver(World& world) {
   }
 }
 
-std::vector<fs::path> temporaries(const fs::path& folder, const fs::path& saveFile) {
+// Everything in the folder but the room's save and its looks beside it.
+std::vector<fs::path> temporaries(const fs::path& folder, const fs::path& saveFile, const fs::path& looksFile) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path() != saveFile) found.push_back(entry.path());
+    if (entry.path() != saveFile && entry.path() != looksFile) found.push_back(entry.path());
   return found;
 }
 
@@ -79,6 +81,7 @@ TEST(SaveKill, AKilledSaveLeavesTheOldRecordOrTheNewAndNoTemporariesPileUp) {
   world.frame(1.0f / 60.0f);
   ASSERT_TRUE(saver.SaveTheState());
   const fs::path file = saver.pathName;
+  const fs::path looks = looksPath(data.path(), "KitchenScene");
 
   std::mt19937 random(2112);
   std::uniform_int_distribution<int> delayMicroseconds(0, 10000);
@@ -112,18 +115,21 @@ TEST(SaveKill, AKilledSaveLeavesTheOldRecordOrTheNewAndNoTemporariesPileUp) {
     ASSERT_EQ(load.record.arrayOfPositionsX->front(), tag) << "round " << round << ": one record, not two";
     ASSERT_GE(tag, lastTag) << "round " << round << ": never an older record than the last one seen";
     ASSERT_LT(tag, static_cast<float>(round + 1) * kPerRound);
+    // The looks beside it are written whole or not at all, like the record.
+    const LooksLoad looksLoad = loadLooks(looks);
+    ASSERT_NE(looksLoad.status, LooksLoad::Status::Unreadable) << "round " << round << ": " << looksLoad.reason;
     roundsThatSaved += tag >= static_cast<float>(round) * kPerRound;
     lastTag = tag;
 
     // A killed write leaves at most its one temporary. Time passes before the next start: the
     // leftovers are made as old as a forgotten file, so opening the folder may clear them.
-    const std::vector<fs::path> left = temporaries(data.path(), file);
+    const std::vector<fs::path> left = temporaries(data.path(), file, looks);
     ASSERT_LE(left.size(), 1u) << "round " << round;
     killedMidWrite += static_cast<int>(left.size());
     for (const fs::path& p : left) fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::hours(1));
   }
   Storage::setDataFolder(data.path());
-  EXPECT_TRUE(temporaries(data.path(), file).empty());
+  EXPECT_TRUE(temporaries(data.path(), file, looks).empty());
   EXPECT_GT(roundsThatSaved, 0) << "some children got a save through before they were killed";
   RecordProperty("rounds_that_saved", roundsThatSaved);
   RecordProperty("killed_mid_write", killedMidWrite);
