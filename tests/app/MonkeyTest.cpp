@@ -115,8 +115,11 @@ TEST_F(MonkeyTest, ABrokenRoomIsReportedAtEachSettle) {
   loadKitchen();
   // Out of every finger's reach, so nothing the monkey does can bring it back.
   object("Kitchen/Cupboard/Point3/Meat").transform().setPosition({60, 0, 0});
+  // And no way out of the room, so every settle is one in the broken kitchen, whichever way the
+  // seed's taps fall on this platform.
+  for (const char* wayOut : {"Kitchen/GardenPicture", "Door", "BackKey"}) object(wayOut).setActive(false);
   const app::MonkeyReport report = play(3, 20);
-  ASSERT_FALSE(report.breaks.empty());
+  ASSERT_FALSE(report.breaks.empty()) << report.summary();
   EXPECT_EQ(report.breaks.size(), static_cast<std::size_t>(report.settles));
   EXPECT_NE(report.breaks.front().find("KitchenScene: Kitchen/Cupboard/Point3/Meat: left the room"), std::string::npos)
       << report.breaks.front();
