@@ -178,6 +178,8 @@ bool CharacterManager::backIntoBar() {
   return true;
 }
 
+void CharacterManager::PutBackFromHand() { ResetMyCharacter(); }
+
 void CharacterManager::ResetMyCharacter() {
   Log::info("Resetting the Character Position.");
   transform().setRotation(originalRotation);

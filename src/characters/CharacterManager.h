@@ -27,6 +27,10 @@ class CharacterManager : public CharacterRelease {
   // The two hand holders: those in arrayOfHands, or, before they are found, the first children
   // of "LeftArm_3" and "RightArm_3".
   std::vector<Transform*> handHolders();
+  // Put down from the hand without a place to go to (the room is being left mid-drag): as a
+  // release that nothing takes, back into a free point of the bar when the drag began there,
+  // else back where the drag began, settled there again.
+  void PutBackFromHand();
 
  protected:
   Transform* handHolder(size_t slot) const override;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "characters/CharacterBarController.h"
+#include "characters/CharacterManager.h"
 #include "core/camera/CameraController.h"
 #include "core/interaction/Interactable.h"
 #include "core/interaction/ItemMover.h"
@@ -198,11 +199,12 @@ MyLevelData StateSaverAndLoader::recordTheState() {
                      static_cast<std::int32_t>(arrayOfGeneratorsObjects.size()),
                      static_cast<std::int32_t>(arrayOfSwitcherObjects.size()),
                      static_cast<std::int32_t>(arrayOfStateChangerObjects.size()));
-  // First what leaving changes: the characters back in the bar, the cupboards' contents locked,
-  // a thing still in the hand back at its start, and what still glides or falls at rest.
+  // First what leaving changes: a thing still in the hand put back (before the bar and the
+  // cupboards close over it), the characters back in the bar, the cupboards' contents locked,
+  // and what still glides or falls at rest.
+  putBackTheHeldObject();
   closeTheCharacterBar();
   lockTheLockers();
-  putBackTheHeldObject();
   settleMovingObjects();
 
   std::unordered_map<const Transform*, std::int32_t> firstIndex;
@@ -259,9 +261,16 @@ void StateSaverAndLoader::putBackTheHeldObject() {
   // Where it would have been let go is unknown, and saved as it is it would come back floating in
   // the drag layer above everything. Dropped where nothing takes it, a thing goes back to its
   // start; so it is saved there.
+  // A character goes back as its own release would put it, before the bar closes: the point it
+  // was taken from may hold a neighbour that stepped aside, and the closing bar shrinks and
+  // locks only those standing in it.
   GameObject* held = ItemMover::selectedItem.get();
-  Interactable* item = held ? held->getComponent<Interactable>() : nullptr;
-  if (item) item->ResetMe();
+  if (!held) return;
+  if (auto* character = held->getComponent<CharacterManager>()) {
+    character->PutBackFromHand();
+  } else if (auto* item = held->getComponent<Interactable>()) {
+    item->ResetMe();
+  }
 }
 
 void StateSaverAndLoader::settleMovingObjects() {

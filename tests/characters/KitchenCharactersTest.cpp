@@ -3,6 +3,8 @@
 // one dressed at the mirror and put back into the bar wears that outfit on the next visit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "characters/CharacterManager.h"
 #include "persistence/StateSaverAndLoader.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ObjectPath.h"
@@ -104,6 +107,46 @@ TEST_F(KitchenCharacters, DressedAtTheMirrorAndPutBackIntoTheBarDadKeepsHisOutfi
   EXPECT_EQ(back.shownLook(), 1) << "still in his second outfit";
   EXPECT_EQ(back.currentDressNumber, 1);
   EXPECT_FALSE(back.arrayOfDress[0]->activeSelf());
+}
+
+TEST_F(KitchenCharacters, OneStillInTheHandWhenTheBackKeyLeavesComesBackWhereItWasTaken) {
+  // Dad out of the bar and Mum off her chair, each still held when the back key is pressed: Dad
+  // back into a free point of the closed bar like the others (his own was taken by the Girl, who
+  // stepped aside), Mum on her chair again.
+  for (const bool fromTheBar : {true, false}) {
+    SCOPED_TRACE(fromTheBar ? "taken from the bar" : "taken from the chair");
+    visit();
+    openBar();
+    if (!fromTheBar) takeOut({-1.2f, -3.2f, 0}, {2.3f, -0.5f, 0});
+    press(fromTheBar ? Vec3(0.2f, -3.2f, 0) : object("Kitchen/ChairLeft/Seat/Mum").transform().position() + Vec3(0, 0.6f, 0));
+    moveTo({1.0f, -3.1f, 0});  // along the bar, where the others step aside
+    wait(0.5f);
+    world.input().pushKey(Key::Escape, true);
+    wait(0.1f);
+    world.input().pushKey(Key::Escape, false);
+    release();
+    wait(2.0f);
+    ASSERT_EQ(world.scenes().activeSceneName(), "Selection");
+
+    visit();
+    openBar();
+    std::set<const Transform*> points;
+    for (CharacterManager* c : world.findComponents<CharacterManager>(true)) {
+      const std::string at = ObjectPath::of(c->gameObject());
+      if (c->gameObject().name() == "Mum" && !fromTheBar) {
+        EXPECT_EQ(at, "Kitchen/ChairLeft/Seat/Mum") << "on her chair again";
+        continue;
+      }
+      EXPECT_EQ(at.rfind("Characters/CharacterBar/Point", 0), 0u) << at;
+      EXPECT_TRUE(points.insert(c->transform().parent()).second) << at << " shares its point";
+      EXPECT_TRUE(c->isAllowToDrag) << at;
+      EXPECT_NEAR(c->transform().localScale().x, theBar().CharacterScalingUpFactor, 1e-4f) << at << " at the bar's size";
+      EXPECT_EQ(c->transform().find("SpriteMeshes/Body")->gameObject().getComponent<Renderer>()->sortingLayerName(),
+                "Character_Layer")
+          << at << " drawn in front of the bar";
+    }
+    for (const auto& saved : std::filesystem::directory_iterator(data.path())) std::filesystem::remove_all(saved.path());
+  }
 }
 
 }  // namespace
