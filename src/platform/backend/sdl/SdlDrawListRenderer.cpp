@@ -16,6 +16,8 @@ constexpr int kTextureSideCap = 4096;
 // Art is made for an output of at most twice the logical screen's pixels (a 1080p phone): a
 // larger screen draws the same textures a little larger instead of holding ever larger ones.
 constexpr float kLargestOutputScale = 1.41421356f;
+// Any positive scale: the cache makes nothing smaller than its own smallest step.
+constexpr float kSmallestWanted = 1e-3f;
 
 Uint8 channel(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
 
@@ -63,7 +65,10 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
     const float need = std::max((hi.x - lo.x) * sx / (uvSpan.x * natural.x), (hi.y - lo.y) * sy / (uvSpan.y * natural.y));
     // An object scaled beyond a float draws nothing (see drawList); it asks for no texture.
     if (!std::isfinite(need)) continue;
-    textures_.want(item.texture, need);
+    // One drawn at no size (a title about to pop in from nothing) still asks for its smallest
+    // picture: asking for none, it would never be ready, and the window, holding the world until
+    // it is, would never let it grow.
+    textures_.want(item.texture, std::max(need, kSmallestWanted));
   }
 }
 

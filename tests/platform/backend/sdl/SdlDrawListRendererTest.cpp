@@ -1,7 +1,7 @@
 // The drawing backend's textures, on SDL's software renderer: a room's pictures share a few atlas
 // textures and a frame switches between them rarely; a picture keeps drawing from what it has
 // while a larger one is made; opaque art is drawn without blending only while it is not faded;
-// art that cannot be made draws nothing and never holds a frame back.
+// art that cannot be made, or drawn at no size, never holds a frame back.
 #include "platform/backend/sdl/SdlDrawListRenderer.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +117,23 @@ TEST_F(SdlDrawing, ArtThatCannotBeMadeDrawsNothingAndHoldsNothingBack) {
   drawWhole(frame);
   EXPECT_EQ(at(150, 150).r, 0) << "no coloured block where the picture is missing";
   EXPECT_EQ(at(350, 150).r, 255);
+}
+
+TEST_F(SdlDrawing, APictureDrawnAtNoSizeHoldsNothingBackAndDrawsOnceItGrows) {
+  // A title that pops in from nothing: the frame it first appears in must be ready, or the
+  // window would hold the world, and the title with it, at that frame for ever.
+  const std::shared_ptr<const TextureSource> title = art("Red");
+  FrameDraw first;
+  first.clearColor = Color{0, 0, 0, 1};
+  square(first.world, title, {100, 100}, 0, 0);
+  drawWhole(first);
+  FrameDraw grown;
+  grown.clearColor = Color{0, 0, 0, 1};
+  square(grown.world, title, {100, 100}, 100, 0);
+  drawer_->prepare(grown, kScreen, false);
+  EXPECT_TRUE(drawer_->ready(grown)) << "the small picture serves while the larger one is made";
+  drawWhole(grown);
+  EXPECT_EQ(at(150, 150).r, 255);
 }
 
 }  // namespace
