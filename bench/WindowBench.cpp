@@ -1,13 +1,16 @@
 // The frame thread in the real window while a room is entered and after the window is resized:
-// the longest any one frame took (the stall a child feels), with what the textures then hold.
+// the longest any one frame took (the stall a child feels), split into the game's own work and
+// the graphics driver's, with the texture bytes then held and the texture switches of a frame.
 // It needs a display; tools/bench_window.sh runs it under a virtual one with Mesa's software GL
-// and vsync off, where the figures compare from run to run.
+// and vsync off, where the figures compare from run to run. Each repetition is one run (its row
+// gives that run's figures); the median row is what to compare.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kRoom = "KitchenScene";
 constexpr const char* kBefore = "Selection";
+constexpr double kMiB = 1024.0 * 1024.0;
 
 // One window for the whole run: opening one costs more than anything measured here.
 mh::Window* theWindow(std::string& error) {
@@ -39,40 +43,48 @@ mh::Window* theWindow(std::string& error) {
   return window.get();
 }
 
-// The steps of a stretch of the run: each one's length, in ms.
+// One step of the frame thread: its whole length and where the window's part of it went.
+struct Step {
+  double ms = 0;
+  mh::PresentCost present;
+  // The world's frame and the window's own work, apart from what the driver did.
+  double oursMs() const { return ms - present.driverTextures - present.driverPresent; }
+  double driverMs() const { return present.driverTextures + present.driverPresent; }
+};
+
 struct Steps {
-  std::vector<double> lengths;
-  double longest() const { return lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end()); }
+  std::vector<Step> steps;
+  Step longest() const {
+    const auto it = std::max_element(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.ms < b.ms; });
+    return it == steps.end() ? Step{} : *it;
+  }
   double median() const {
-    std::vector<double> sorted = lengths;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    std::vector<double> lengths;
+    for (const Step& s : steps) lengths.push_back(s.ms);
+    std::sort(lengths.begin(), lengths.end());
+    return lengths.empty() ? 0 : lengths[lengths.size() / 2];
   }
 };
 
-// Steps until `frames` frames have been shown after `until` first holds. Steps that wait for a
-// room's art show nothing new, but they are frame-thread time all the same and count.
+// Steps until `until` holds, then until `frames` more frames have been shown and no picture is
+// still being made. Steps that wait for a room's art show nothing new, but they are frame-thread
+// time all the same and count.
 template <class Until>
-Steps stepUntil(mh::app::WindowedDriver& driver, int frames, Until until) {
+Steps stepUntil(mh::app::WindowedDriver& driver, mh::Window& window, int frames, Until until) {
   int shown = 0;
   driver.afterFrame = [&shown](long, const mh::WindowState&) { ++shown; };
-  Steps steps;
+  Steps out;
   int startAt = -1;
   const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
   while (Clock::now() < giveUp) {
     const Clock::time_point start = Clock::now();
     driver.step();
-    steps.lengths.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    out.steps.push_back({std::chrono::duration<double, std::milli>(Clock::now() - start).count(), window.lastPresentCost()});
     if (startAt < 0 && until()) startAt = shown;
-    if (startAt >= 0 && shown - startAt >= frames) break;
+    if (startAt >= 0 && shown - startAt >= frames && window.textureStats().coming == 0) break;
   }
   driver.afterFrame = nullptr;
-  return steps;
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
+  return out;
 }
 
 void prepare(mh::World& world, mh::Window& window) {
@@ -83,10 +95,22 @@ void prepare(mh::World& world, mh::Window& window) {
   if (!world.scenes().loadNow(kBefore).empty()) throw std::runtime_error(std::string(kBefore) + " does not load");
 }
 
+void report(benchmark::State& state, const std::string& name, const Steps& steps) {
+  const Step worst = steps.longest();
+  state.counters[name + "StallMs"] = worst.ms;
+  state.counters[name + "StallOursMs"] = worst.oursMs();
+  state.counters[name + "StallDriverMs"] = worst.driverMs();
+  state.counters[name + "UsualMs"] = steps.median();
+}
+
+void reportTextures(benchmark::State& state, const std::string& size, const mh::TextureCacheStats& stats) {
+  state.counters["texMiB" + size] = static_cast<double>(stats.bytes) / kMiB;
+  state.counters["textures" + size] = static_cast<double>(stats.textures);
+  state.counters["switches" + size] = static_cast<double>(stats.switches);
+}
+
 // The door to the room: the next scene read in the background and swapped in, as a door does;
-// then the window made larger twice. The counters are medians over the iterations: the longest
-// step (the stall), a usual step of the room once in (what drawing a frame costs here), and the
-// textures held at each size.
+// then the window made larger, and larger again. One iteration is one run.
 void BM_WindowRoomEntry(benchmark::State& state) {
   std::string error;
   mh::Window* window = theWindow(error);
@@ -94,40 +118,22 @@ void BM_WindowRoomEntry(benchmark::State& state) {
     state.SkipWithError(("needs a display (tools/bench_window.sh): " + error).c_str());
     return;
   }
-  std::vector<double> entry, usual, resize, resizeUsual, memory, memory2136, memory2560, textures, switches;
   for (auto _ : state) {
     mh::ComponentRegistry::global().resetClassWideState();
     mh::World world;
     prepare(world, *window);
     mh::app::WindowedDriver driver(world, *window);
-    stepUntil(driver, 30, [] { return true; });
+    stepUntil(driver, *window, 30, [] { return true; });
     world.scenes().loadSceneAsync(kRoom);
-    const Steps entering = stepUntil(driver, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
-    entry.push_back(entering.longest());
-    usual.push_back(entering.median());
-    const mh::TextureCacheStats in = window->textureStats();
-    memory.push_back(static_cast<double>(in.bytes) / 1024.0);
-    textures.push_back(static_cast<double>(in.textures));
-    switches.push_back(static_cast<double>(in.switches));
+    report(state, "entry", stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; }));
+    reportTextures(state, "1360", window->textureStats());
     window->resize(2136, 1206);
-    const Steps resized = stepUntil(driver, 60, [] { return true; });
-    resize.push_back(resized.longest());
-    resizeUsual.push_back(resized.median());
-    memory2136.push_back(static_cast<double>(window->textureStats().bytes) / 1024.0);
+    report(state, "resize", stepUntil(driver, *window, 60, [] { return true; }));
     window->resize(2560, 1440);
-    stepUntil(driver, 60, [] { return true; });
-    memory2560.push_back(static_cast<double>(window->textureStats().bytes) / 1024.0);
+    stepUntil(driver, *window, 60, [] { return true; });
+    reportTextures(state, "2560", window->textureStats());
   }
-  state.counters["entryStallMs"] = median(entry);
-  state.counters["entryUsualMs"] = median(usual);
-  state.counters["resizeStallMs"] = median(resize);
-  state.counters["resizeUsualMs"] = median(resizeUsual);
-  state.counters["textureKiB"] = median(memory);
-  state.counters["textures"] = median(textures);
-  state.counters["switches"] = median(switches);
-  state.counters["textureKiB2136"] = median(memory2136);
-  state.counters["textureKiB2560"] = median(memory2560);
 }
-BENCHMARK(BM_WindowRoomEntry)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowRoomEntry)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 }  // namespace

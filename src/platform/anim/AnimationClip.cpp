@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/ResourceText.h"
@@ -17,9 +18,14 @@ namespace {
 
 using nlohmann::json;
 
-std::map<std::string, std::weak_ptr<const AnimationClip>>& cache() {
-  static std::map<std::string, std::weak_ptr<const AnimationClip>> clips;
-  return clips;
+// A scene read in the background loads its clips there, while the frame thread may load others.
+struct ClipCache {
+  std::mutex mutex;
+  std::map<std::string, std::weak_ptr<const AnimationClip>, std::less<>> clips;
+};
+ClipCache& cache() {
+  static ClipCache c;
+  return c;
 }
 
 bool readNumbers(const json& v, size_t minCount, size_t maxCount, Vec4& out) {
@@ -176,7 +182,9 @@ void apply(const ClipCurve& curve, GameObject& target, Vec4 v, const ClipKey& ke
 }  // namespace
 
 std::shared_ptr<const AnimationClip> AnimationClip::load(const std::string& resourcePath, std::string& error) {
-  auto& clips = cache();
+  ClipCache& c = cache();
+  const std::lock_guard lock(c.mutex);
+  auto& clips = c.clips;
   if (auto it = clips.find(resourcePath); it != clips.end())
     if (auto clip = it->second.lock()) return clip;
   std::string text;

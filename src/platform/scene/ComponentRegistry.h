@@ -46,6 +46,9 @@ struct FieldInfo {
   // Returns an error text, or empty when the value was taken.
   std::function<std::string(Component&, const FieldValue&, const FieldContext&)> set;
   std::function<FieldValue(const Component&)> get;
+  // Asset fields only: loads the assets a value names into their caches and keeps them in `held`
+  // (a scene read in the background does this, so building it finds them loaded).
+  std::function<void(const FieldValue&, std::vector<std::shared_ptr<const void>>& held)> preload;
 };
 
 struct MethodInfo {
@@ -118,6 +121,10 @@ class Fields {
       return Traits::read(v, ctx, static_cast<C&>(c).*member);
     };
     info.get = [member](const Component& c) { return Traits::write(static_cast<const C&>(c).*member); };
+    if constexpr (requires(const FieldValue& v, std::vector<std::shared_ptr<const void>>& held) {
+                    Traits::preload(v, held);
+                  })
+      info.preload = [](const FieldValue& v, std::vector<std::shared_ptr<const void>>& held) { Traits::preload(v, held); };
     replace(std::move(info));
     return *this;
   }

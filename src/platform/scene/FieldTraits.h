@@ -119,6 +119,13 @@ struct FieldTraits<std::shared_ptr<const A>, std::void_t<decltype(A::kAssetKind)
     if (!a) return {};
     return {a->path()};
   }
+  // Loads the asset ahead of building (errors are left for read() to report).
+  static void preload(const FieldValue& v, std::vector<std::shared_ptr<const void>>& held) {
+    const std::string* path = std::get_if<std::string>(&v.item);
+    std::string error;
+    if (path)
+      if (std::shared_ptr<const A> asset = A::load(*path, error)) held.push_back(std::move(asset));
+  }
 };
 
 template <>
@@ -151,6 +158,12 @@ struct FieldTraits<std::vector<M>> {
     items.reserve(list.size());
     for (const M& m : list) items.push_back(FieldTraits<M>::write(m));
     return {std::move(items)};
+  }
+  static void preload(const FieldValue& v, std::vector<std::shared_ptr<const void>>& held)
+    requires requires { FieldTraits<M>::preload(v, held); }
+  {
+    if (const auto* items = std::get_if<std::vector<FieldValue>>(&v.item))
+      for (const FieldValue& item : *items) FieldTraits<M>::preload(item, held);
   }
 };
 

@@ -97,6 +97,9 @@ struct SceneDescription {
   std::vector<ObjectDescription> objects;
   // The file's own templates and the shared ones it uses, each once, by distinct names.
   std::vector<std::shared_ptr<const SceneTemplate>> templates;
+  // The assets its objects' fields name, when loaded ahead (see SceneLoader::preloadAssets):
+  // held until the objects that use them are built.
+  std::vector<std::shared_ptr<const void>> preloaded;
 };
 
 }  // namespace mh

@@ -48,6 +48,19 @@ SceneReadResult readFile(const std::filesystem::path& file, std::string sceneNam
   return parse(text, file.string(), std::move(sceneName));
 }
 
+namespace {
+void preloadObject(const ObjectDescription& object, std::vector<std::shared_ptr<const void>>& held) {
+  for (const ComponentDescription& component : object.components)
+    for (const auto& [field, pending] : component.fields)
+      if (field->preload) field->preload(pending->value, held);
+  for (const ObjectDescription& child : object.children) preloadObject(child, held);
+}
+}  // namespace
+
+void preloadAssets(SceneDescription& scene) {
+  for (const ObjectDescription& object : scene.objects) preloadObject(object, scene.preloaded);
+}
+
 TemplateReadResult readTemplate(const std::string& name, std::vector<std::shared_ptr<const SceneTemplate>> known) {
   // Messages name the folder it was looked for in.
   SceneReader reader(AssetRoot::resolve("templates").string(), std::move(known));

@@ -38,6 +38,10 @@ SceneReadResult parse(std::string_view text, std::string fileLabel, std::string 
 // Reads a shared template (assets/templates/NAME.json) for an object made at run time; `known`
 // templates (the running scene's) are used first for the names it places.
 TemplateReadResult readTemplate(const std::string& name, std::vector<std::shared_ptr<const SceneTemplate>> known = {});
+// Loads every asset the scene's objects name (sprites, clips, meshes, sounds) into the asset
+// caches and holds them in `scene.preloaded`, so build() finds them loaded. Safe off the frame
+// thread: a scene read in the background does it there, and its swap then only makes objects.
+void preloadAssets(SceneDescription& scene);
 
 // Creates the scene's objects (camera first, then the tree in file order) and brings them to
 // life. Returns the errors; on any error nothing is added to the world. `beforeLive` runs once

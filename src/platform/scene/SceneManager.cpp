@@ -48,7 +48,11 @@ std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string name) {
   auto load = std::make_shared<SceneLoad>();
   load->sceneName_ = name;
   if (readInBackground_)
-    load->reading_ = std::async(std::launch::async, [name] { return readScene(name); });
+    load->reading_ = std::async(std::launch::async, [name] {
+      SceneReadResult read = readScene(name);
+      if (read.scene) SceneLoader::preloadAssets(*read.scene);
+      return read;
+    });
   else
     load->read_ = readScene(name);
   background_ = load;

@@ -1,6 +1,7 @@
 #include "platform/skeleton/SpriteMesh.h"
 
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/ResourceText.h"
@@ -89,7 +90,10 @@ std::string SpriteMeshData::validate(size_t boneCount) const {
 }
 
 std::shared_ptr<const SpriteMesh> SpriteMesh::load(const std::string& resourcePath, std::string& error) {
+  // A scene read in the background loads its meshes there, while the frame thread may load others.
+  static std::mutex mutex;
   static std::map<std::string, std::weak_ptr<const SpriteMesh>> cache;
+  const std::lock_guard lock(mutex);
   if (auto it = cache.find(resourcePath); it != cache.end())
     if (auto mesh = it->second.lock()) return mesh;
   std::string text;

@@ -7,6 +7,7 @@
 
 #include "platform/render/Letterbox.h"
 #include "platform/render/TextureCacheStats.h"
+#include "platform/window/PresentCost.h"
 
 namespace mh {
 
@@ -51,6 +52,8 @@ class Window {
   virtual void resize(int /*width*/, int /*height*/) {}
   // The textures the window's drawing holds now, and what its last frame cost in switches.
   virtual TextureCacheStats textureStats() const { return {}; }
+  // Where the last present() spent its time (benchmarks tell the game's work from the driver's).
+  virtual PresentCost lastPresentCost() const { return {}; }
 };
 
 // Opens the window on the platform's display; nothing, with `error` saying why in one line,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "demo/PressMover.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectPath.h"
@@ -159,6 +161,40 @@ TEST_F(SceneLoaderTest, BackgroundLoadKeepsTheCurrentSceneRunningUntilTheSwap) {
   EXPECT_EQ(world.scenes().activeSceneName(), "RuntimeDemo");
   EXPECT_EQ(world.find("Menu"), nullptr);
   EXPECT_FLOAT_EQ(load->progress(), 1.0f);
+}
+
+TEST_F(SceneLoaderTest, AssetsLoadedAheadAreTheOnesTheBuildUses) {
+  // A scene read in the background loads its assets there; the swap then finds them cached.
+  SceneReadResult read = SceneLoader::parse(R"({"objects": [
+    {"name": "Picture", "components": [{"type": "SpriteRenderer", "sprite": "KitchenScene/Background"}]},
+    {"name": "Noise", "components": [{"type": "AudioSource", "clip": "Shared/DoorClose"}]},
+    {"name": "Boy", "children": [{"name": "Moves", "components": [
+      {"type": "Animator", "clips": ["Characters/Boy/Idle", "Characters/Boy/Sit"]}]}]}]})",
+                                            "test.json", "Ahead");
+  ASSERT_TRUE(read.scene) << read.errors[0];
+  SceneLoader::preloadAssets(*read.scene);
+  ASSERT_EQ(read.scene->preloaded.size(), 4u);
+  const std::shared_ptr<const void> background = read.scene->preloaded[0];
+  const std::shared_ptr<const void> sit = read.scene->preloaded[3];
+  World world;
+  ASSERT_TRUE(world.scenes().loadDescription(std::move(*read.scene)).empty());
+  EXPECT_EQ(world.find("Picture")->getComponent<SpriteRenderer>()->sprite.get(), background.get());
+  const auto& clips = world.find("Moves")->getComponent<Animator>()->clips;
+  ASSERT_EQ(clips.size(), 2u);
+  EXPECT_EQ(clips[1].get(), sit.get());
+}
+
+TEST_F(SceneLoaderTest, AMissingAssetLoadedAheadStillFailsTheBuild) {
+  SceneReadResult read = SceneLoader::parse(
+      R"({"objects": [{"name": "Picture", "components": [{"type": "SpriteRenderer", "sprite": "Nowhere/Nothing"}]}]})",
+      "test.json", "Missing");
+  ASSERT_TRUE(read.scene);
+  SceneLoader::preloadAssets(*read.scene);
+  EXPECT_TRUE(read.scene->preloaded.empty());
+  World world;
+  const std::vector<std::string> errors = world.scenes().loadDescription(std::move(*read.scene));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Nowhere/Nothing"), std::string::npos) << errors[0];
 }
 
 TEST_F(SceneLoaderTest, SceneNamesCannotReachOutsideTheScenesFolder) {

@@ -34,6 +34,8 @@ class SdlDrawListRenderer {
 
   // The textures held now and the switches of the last frame drawn.
   TextureCacheStats stats() const;
+  // Milliseconds the last prepare() spent in the driver (making textures, uploading pixels).
+  double lastDriverMs() const { return textures_.lastDriverMs(); }
 
  private:
   void wantScales(const DrawList& list, const SDL_Rect& viewport);

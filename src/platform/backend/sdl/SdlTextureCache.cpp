@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -95,7 +96,9 @@ void SdlTextureCache::update(bool waitForArt) {
   moveOutOfSparsePages(requests);
   place(requests);
   takeResults(waitForArt);
+  const auto uploadStart = std::chrono::steady_clock::now();
   upload(waitForArt);
+  driverMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - uploadStart).count();
 
   for (auto& [id, e] : entries_) e.wanted = 0;
 }
@@ -405,12 +408,14 @@ TextureCacheStats SdlTextureCache::stats() const {
       ++s.textures;
       s.bytes += bytesOf(p.width, p.height);
     }
-  for (const auto& [id, e] : entries_)
+  for (const auto& [id, e] : entries_) {
+    if (e.incoming) ++s.coming;
     for (const std::optional<Raster>* r : {&e.current, &e.incoming})
       if (*r && (*r)->own) {
         ++s.textures;
         s.bytes += bytesOf((*r)->slotWidth, (*r)->slotHeight);
       }
+  }
   return s;
 }
 

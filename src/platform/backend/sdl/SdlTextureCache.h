@@ -50,6 +50,8 @@ class SdlTextureCache {
   // plain coloured triangles can be drawn from it without a texture switch; false where none.
   bool whiteTexel(SDL_Texture* texture, SDL_FPoint& uv) const;
   TextureCacheStats stats() const;
+  // Milliseconds the last update() spent in the driver, making textures and uploading pixels.
+  double lastDriverMs() const { return driverMs_; }
 
   // Most pixels one frame uploads, and most bytes of new textures it makes (at least one), when
   // it does not wait for its art.
@@ -119,6 +121,7 @@ class SdlTextureCache {
   std::vector<Page> pages_;  // a page gone leaves an empty slot, so indices hold
   std::unordered_map<std::uint64_t, std::uint64_t> jobs_;  // ticket -> source id
   std::uint64_t batch_ = 0;
+  double driverMs_ = 0;
   RasterWorkers workers_;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -18,6 +19,20 @@
 namespace mh {
 
 namespace {
+
+// Milliseconds since it was made or last asked.
+class Stopwatch {
+ public:
+  double lap() {
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+    last_ = now;
+    return ms;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
 
 constexpr Uint32 kVideoSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 
@@ -100,6 +115,7 @@ class SdlWindow final : public Window {
   bool waitingForArt() const override { return waiting_; }
   void resize(int width, int height) override { SDL_SetWindowSize(window_.get(), width, height); }
   TextureCacheStats textureStats() const override { return drawer_.stats(); }
+  PresentCost lastPresentCost() const override { return cost_; }
 
  private:
   // Returns false when the window closes.
@@ -118,6 +134,7 @@ class SdlWindow final : public Window {
   FrameDraw next_;
   bool waiting_ = false;
   bool anyShown_ = false;
+  PresentCost cost_;
   std::optional<SDL_FingerID> finger_;
   bool vsync_;
 };
@@ -200,19 +217,26 @@ void SdlWindow::present(World& world) {
   SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
   const ViewportRect v = letterbox(ow, oh);
   const SDL_Rect viewport{v.x, v.y, v.width, v.height};
+  cost_ = {};
+  Stopwatch watch;
   // A frame waiting for its art was collected already; the world has not moved since.
   if (!waiting_) collectFrame(world, next_);
+  cost_.collect = watch.lap();
   drawer_.prepare(next_, viewport, false);
   waiting_ = !drawer_.ready(next_);
+  cost_.driverTextures = drawer_.lastDriverMs();
+  cost_.textures = watch.lap() - cost_.driverTextures;
   if (!waiting_) std::swap(shown_, next_);
   // Nothing whole to show yet: the window stays hidden rather than show half a room.
   if (waiting_ && !anyShown_) return;
   drawer_.draw(shown_, viewport);
+  cost_.draw = watch.lap();
   if (!anyShown_) {
     SDL_ShowWindow(window_.get());
     anyShown_ = true;
   }
   SDL_RenderPresent(renderer_.get());
+  cost_.driverPresent = watch.lap();
 }
 
 WindowState SdlWindow::state() const {
