@@ -1836,6 +1836,265 @@ ROOM_MUSIC = {
 }
 
 
+# --- the kitchen's own things and its tune -------------------------------------------------------
+# Each kind of thing in the kitchen answers with a sound of its own when it is picked up and when
+# it is set down; the holders (shelves, cupboard, plates, drawers, the pan) stay silent so the
+# thing's own sound is heard.
+
+def tomato_squish():
+    # A ripe tomato: a soft wet squeeze with a round low "blub" inside it.
+    blub = tone(0.16, lambda t: 260 - 500 * t, attack=0.01, decay_rate=16, partials=((1, 1.0), (2, 0.15)))
+    return normalise(mix(squish(221, 0.2, peak=1.0), [0.5 * v for v in blub], offsets=[0, seconds(0.02)]), 0.24)
+
+
+def egg_tock():
+    # An egg tapped: a light, careful "tock" of a thin shell.
+    return normalise(tone(0.09, lambda t: 1180 - 900 * t, attack=0.001, decay_rate=48,
+                          partials=((1, 1.0), (2.3, 0.25), (3.7, 0.06))), 0.2)
+
+
+def egg_set():
+    # An egg set down rocks once on its round side: tock-tock, the second one softer.
+    one = egg_tock()
+    return normalise(mix(one, [0.45 * v for v in one], offsets=[0, seconds(0.085)]), 0.2)
+
+
+def cup_clink():
+    # A china cup: a warm clink, lower and rounder than the glass's.
+    return normalise(tone(0.3, lambda t: 1568, attack=0.002, decay_rate=15,
+                          partials=((1, 1.0), (2.2, 0.3), (3.6, 0.08))), 0.2)
+
+
+def cup_set():
+    # A cup set down: the foot taps wood and the cup rings a little after it.
+    return normalise(mix(hollow_knock(700, 1, peak=0.9), ting(1480, 0.3, 0.6), ting(1760, 0.2, 0.3),
+                         offsets=[0, seconds(0.01), seconds(0.05)]), 0.22)
+
+
+def bottle_clink():
+    # A glass bottle: a hollow "tonk" with a bright ring above it.
+    return normalise(tone(0.35, lambda t: 880, attack=0.002, decay_rate=12,
+                          partials=((1, 1.0), (2.0, 0.2), (2.9, 0.3), (5.1, 0.05))), 0.2)
+
+
+def bottle_set():
+    return normalise(mix(hollow_knock(420, 1, peak=1.0), ting(1320, 0.3, 0.5)), 0.22)
+
+
+def plastic_tup():
+    # A yoghurt pot: a short, muted plastic "tup".
+    return normalise(mix(tone(0.08, lambda t: 620 - 800 * t, wave_fn=triangle, attack=0.002, decay_rate=50),
+                         noise_burst(0.03, 3000, 90, 231, peak=0.3)), 0.24)
+
+
+def cheese_pat():
+    # A block of cheese: a dense, soft pat.
+    return normalise(mix(tone(0.12, lambda t: 260 - 300 * t, attack=0.003, decay_rate=30),
+                         noise_burst(0.08, 1200, 40, 241, peak=0.5)), 0.26)
+
+
+def meat_flop():
+    # A piece of meat: a soft, heavy flop.
+    return normalise(mix(noise_burst(0.16, 900, 20, 251, attack=0.01, peak=1.0),
+                         tone(0.16, lambda t: 140 - 200 * t, attack=0.006, decay_rate=18)), 0.26)
+
+
+def jar_set():
+    # A glass jar set down: a low knock, a clink, and the lid's little tick after it.
+    tick = tone(0.05, lambda t: 2600, attack=0.001, decay_rate=70)
+    return normalise(mix(hollow_knock(450, 1, peak=1.0), ting(1397, 0.3, 0.5), [0.3 * v for v in tick],
+                         offsets=[0, 0, seconds(0.04)]), 0.22)
+
+
+def apple_bop():
+    # A firm apple: a round bop, a touch brighter than the orange's.
+    return normalise(mix(tone(0.13, lambda t: 560 - 900 * t, attack=0.002, decay_rate=26, partials=((1, 1.0), (2, 0.12))),
+                         knock(700, 0.05, 60)), 0.28)
+
+
+def pear_bop():
+    # A pear lands on its wide bottom and tips back once: two soft bops.
+    one = tone(0.14, lambda t: 420 - 600 * t, attack=0.004, decay_rate=22, partials=((1, 1.0), (2, 0.08)))
+    return normalise(mix(one, [0.35 * v for v in one], offsets=[0, seconds(0.1)]), 0.26)
+
+
+def banana_flop():
+    # A banana: a soft, bendy flop.
+    return normalise(mix(tone(0.2, lambda t: 300 - 700 * t, wave_fn=triangle, attack=0.008, decay_rate=16),
+                         noise_burst(0.1, 1100, 30, 261, attack=0.01, peak=0.4)), 0.26)
+
+
+def carrot_snap():
+    # A carrot picked up: a crisp little snap.
+    return normalise(mix(noise_burst(0.05, 4000, 70, 271, attack=0.001, peak=1.0),
+                         tone(0.06, lambda t: 900 - 1500 * t, attack=0.001, decay_rate=60)), 0.22)
+
+
+def carrot_tok():
+    return normalise(knock(380, 0.11, 36), 0.26)
+
+
+def broccoli_rustle():
+    # Broccoli: a leafy rustle with a soft bump of its stalk.
+    return normalise(mix(rustle(0.25, 3400, 30, 281, peak=1.0), [0.6 * v for v in thud(180, 0.14, 1.0)]), 0.22)
+
+
+def cucumber_bonk():
+    return normalise(tone(0.12, lambda t: 330 - 450 * t, attack=0.003, decay_rate=30, partials=((1, 1.0), (2.1, 0.15))),
+                     0.26)
+
+
+def jug_tonk():
+    # The china jug: a deeper ring than the cup's.
+    return normalise(mix(tone(0.3, lambda t: 740, attack=0.002, decay_rate=14, partials=((1, 1.0), (2.3, 0.3), (3.9, 0.1))),
+                         knock(300, 0.08, 45)), 0.22)
+
+
+def pot_plop():
+    # Something dropped into the pot on the cooker: a round plop and a faint ring of the pot.
+    plop_up = tone(0.14, lambda t: 240 + 1400 * t, attack=0.004, decay_rate=22)
+    return normalise(mix(plop_up, [0.3 * v for v in ting(980, 0.35, 1.0)], offsets=[0, seconds(0.03)]), 0.24)
+
+
+def mirror_shimmer():
+    # The mirror tapped with nobody in front of it: a faint glassy shimmer.
+    return normalise(bells([1760.0, 2217.5, 2637.0], 0.05, length=0.4, decay=10), 0.18)
+
+
+KITCHEN_SOUNDS = {
+    "KitchenScene/TomatoSquish.wav": tomato_squish,
+    "KitchenScene/EggTock.wav": egg_tock,
+    "KitchenScene/EggSet.wav": egg_set,
+    "KitchenScene/CupClink.wav": cup_clink,
+    "KitchenScene/CupSet.wav": cup_set,
+    "KitchenScene/BottleClink.wav": bottle_clink,
+    "KitchenScene/BottleSet.wav": bottle_set,
+    "KitchenScene/YoghurtTup.wav": plastic_tup,
+    "KitchenScene/CheesePat.wav": cheese_pat,
+    "KitchenScene/MeatFlop.wav": meat_flop,
+    "KitchenScene/JarSet.wav": jar_set,
+    "KitchenScene/AppleBop.wav": apple_bop,
+    "KitchenScene/PearBop.wav": pear_bop,
+    "KitchenScene/BananaFlop.wav": banana_flop,
+    "KitchenScene/CarrotSnap.wav": carrot_snap,
+    "KitchenScene/CarrotTok.wav": carrot_tok,
+    "KitchenScene/BroccoliRustle.wav": broccoli_rustle,
+    "KitchenScene/CucumberBonk.wav": cucumber_bonk,
+    "KitchenScene/JugTonk.wav": jug_tonk,
+    "KitchenScene/PotPlop.wav": pot_plop,
+    "KitchenScene/MirrorShimmer.wav": mirror_shimmer,
+}
+
+
+# The kitchen's tune: a lilting six-eight in D major at 66 dotted beats a minute, a nylon guitar
+# picking the chords over a soft round bass, a shaker and now and then a wooden spoon's tok. The
+# 16 bars go round three times (about 87 s): a wooden flute sings them first, a marimba the
+# second time over the flute's held notes, and the flute again with the marimba ringing an octave
+# above its long notes; the last bar turns to A so the end leads back into the start.
+KITCHEN_TUNE = [  # (chord, melody as (note, eighths), six eighths a bar)
+    ("D", [("A4", 2), ("D5", 1), ("F#5", 2), ("E5", 1)]), ("G", [("D5", 2), ("B4", 1), ("G4", 3)]),
+    ("A", [("E5", 2), ("C#5", 1), ("A4", 2), ("B4", 1)]), ("D", [("F#5", 2), ("E5", 1), ("D5", 3)]),
+    ("Bm", [("D5", 2), ("F#5", 1), ("B5", 2), ("A5", 1)]), ("G", [("G5", 2), ("F#5", 1), ("E5", 2), ("D5", 1)]),
+    ("A", [("C#5", 2), ("D5", 1), ("E5", 2), ("G5", 1)]), ("D", [("F#5", 3), ("D5", 2), (None, 1)]),
+    ("G", [("B5", 3), ("A5", 2), ("G5", 1)]), ("D", [("F#5", 3), ("A5", 2), ("F#5", 1)]),
+    ("Em", [("G5", 2), ("E5", 1), ("B4", 2), ("E5", 1)]), ("A", [("C#5", 3), ("E5", 3)]),
+    ("G", [("D5", 2), ("E5", 1), ("G5", 2), ("B5", 1)]), ("D", [("A5", 2), ("F#5", 1), ("D5", 2), ("F#5", 1)]),
+    ("A", [("E5", 2), ("D5", 1), ("C#5", 2), ("E5", 1)]), ("D", [("D5", 4), (None, 2)]),
+]
+KITCHEN_TURN = ("A", [("D5", 2), ("C#5", 1), ("E5", 3)])
+KITCHEN_CHORDS = {"D": ("D3", "A3", "D4", "F#4"), "G": ("G2", "D3", "G3", "B3"), "A": ("A2", "E3", "A3", "C#4"),
+                  "Bm": ("B2", "F#3", "B3", "D4"), "Em": ("E3", "B3", "E4", "G4")}
+KITCHEN_BASS = {"D": ("D2", "A2"), "G": ("G2", "D2"), "A": ("A2", "E2"), "Bm": ("B2", "F#2"), "Em": ("E2", "B2")}
+KITCHEN_HELD = {"D": "F#4", "G": "B4", "A": "C#5", "Bm": "D5", "Em": "G4"}
+
+
+def pitch(name):
+    """Equal-tempered frequency of a note name such as "F#4"."""
+    steps = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}[name[0]] + name.count("#") - name.count("b")
+    return 440.0 * 2 ** ((steps + 12 * (int(name[-1]) - 4)) / 12)
+
+
+def nylon(f, length):
+    # A plucked string: the upper harmonics die away faster than the fundamental, as on a guitar.
+    n = seconds(length)
+    partials = [(k, math.sin(math.pi * k * 0.22) / k, 1.8 + 1.1 * k) for k in range(1, 8) if f * k < RATE / 2.5]
+    return [envelope(i, n, 0.002, 0) * sum(a * math.exp(-d * i / RATE) * math.sin(2 * math.pi * f * k * i / RATE)
+                                           for k, a, d in partials) for i in range(n)]
+
+
+def wooden_flute(f, length, seed=0):
+    # A breathy flute: a soft swell, a vibrato that comes in late, and a short release.
+    n, release = seconds(length), seconds(0.12)
+    rng = random.Random(seed)
+    breath = low_pass([rng.uniform(-1, 1) for _ in range(seconds(0.1))], 2500)
+    out, phase = [0.0] * n, 0.0
+    for i in range(n):
+        t = i / RATE
+        phase += f * (1 + 0.004 * smooth_step((t - 0.25) / 0.3) * math.sin(2 * math.pi * 5 * t)) / RATE
+        swell = smooth_step(t / 0.06) * math.exp(-0.6 * t) * smooth_step((n - 1 - i) / release)
+        puff = 0.5 * breath[i] * (1 - i / len(breath)) if i < len(breath) else 0.0
+        out[i] = swell * (sine(phase) + 0.12 * sine(2 * phase) + 0.05 * sine(3 * phase)) + puff
+    return out
+
+
+def kitchen_music():
+    eighth = 60 / 66 / 3
+    bars = len(KITCHEN_TUNE) * 3
+    n = seconds(bars * 6 * eighth)
+    out = [0.0] * n
+    rng = random.Random(301)
+    made = {}
+
+    def put(start_eighth, samples, gain):
+        start = seconds(start_eighth * eighth)
+        for i, s in enumerate(samples):
+            out[(start + i) % n] += gain * s
+
+    def note(instrument, name, eighths):
+        # Each instrument plays the same few notes many times over: make each one once.
+        key = (instrument.__name__, name, eighths)
+        if key not in made:
+            made[key] = instrument(pitch(name), eighths * eighth)
+        return made[key]
+
+    marimba_note = lambda f, length: tone(length, lambda t: f, attack=0.002, decay_rate=5,
+                                          partials=((1, 1.0), (4.0, 0.12), (9.9, 0.03)))
+    marimba_note.__name__ = "marimba"
+    bass = lambda f, length: tone(length, lambda t: f, attack=0.01, decay_rate=2.5, partials=((1, 1.0), (2, 0.25)))
+    bass.__name__ = "bass"
+    for rep in range(3):
+        for k, (chord, melody) in enumerate(KITCHEN_TUNE):
+            if rep == 2 and k == len(KITCHEN_TUNE) - 1:
+                chord, melody = KITCHEN_TURN
+            at = (rep * len(KITCHEN_TUNE) + k) * 6
+            strings = KITCHEN_CHORDS[chord]
+            for e, idx in enumerate((0, 1, 2, 3, 2, 1)):
+                put(at + e, note(nylon, strings[idx], 4), 0.17 if e in (0, 3) else 0.13)
+            for e, name in zip((0, 3), KITCHEN_BASS[chord]):
+                put(at + e, note(bass, name, 3), 0.34)
+            for e, accent in enumerate((1.0, 0.35, 0.55, 0.8, 0.35, 0.55)):
+                put(at + e, noise_burst(0.045, 5500, 65, rng.randrange(1000), peak=1.0), 0.016 * accent)
+            if rep > 0 and k % 2 == 1:
+                put(at + 3, knock(620, 0.08, 45), 0.05)
+            if rep == 1:
+                put(at, note(wooden_flute, KITCHEN_HELD[chord], 6), 0.13)
+            e = 0
+            for name, length in melody:
+                if name and rep == 1:
+                    put(at + e, note(marimba_note, name, length + 2), 0.44)
+                elif name:
+                    put(at + e, note(wooden_flute, name, length), 0.36)
+                    if rep == 2 and length >= 2:
+                        put(at + e, note(marimba_note, name[:-1] + str(int(name[-1]) + 1), 4), 0.1)
+                e += length
+    return normalise(out, 0.27)
+
+
+KITCHEN_MUSIC = {
+    "KitchenScene/Music.ogg": kitchen_music,
+}
+
+
 def write_ogg(path, samples):
     """Music is stored as Ogg Vorbis: encoded from a temporary WAV by vorbis-tools' oggenc, with a
     fixed stream serial so the file comes out the same every time."""
@@ -2051,10 +2310,10 @@ def main():
     args = parser.parse_args()
     wanted = lambda name: not args.only or any(name.startswith(prefix) for prefix in args.only)
     for name, make in {**GAME_SOUNDS, **MINIGAME_SOUNDS, **GAMING_ROOM_SOUNDS, **WASH_SOUNDS, **ROOM_SOUNDS,
-                       **COOKING_SOUNDS}.items():
+                       **COOKING_SOUNDS, **KITCHEN_SOUNDS}.items():
         if wanted(name):
             write_wav(args.out / name, make())
-    for name, make in {**MUSIC, **MINIGAME_MUSIC, **GAMING_ROOM_MUSIC, **WASH_MUSIC, **ROOM_MUSIC}.items():
+    for name, make in {**MUSIC, **MINIGAME_MUSIC, **GAMING_ROOM_MUSIC, **WASH_MUSIC, **ROOM_MUSIC, **KITCHEN_MUSIC}.items():
         if wanted(name):
             write_ogg(args.out / name, make())
     if args.only:
