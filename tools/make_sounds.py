@@ -2050,18 +2050,21 @@ def kitchen_music():
         for i, s in enumerate(samples):
             out[(start + i) % n] += gain * s
 
+    instruments = {
+        "guitar": nylon,
+        "flute": wooden_flute,
+        "marimba": lambda f, length: tone(length, lambda t: f, attack=0.002, decay_rate=5,
+                                          partials=((1, 1.0), (4.0, 0.12), (9.9, 0.03))),
+        "bass": lambda f, length: tone(length, lambda t: f, attack=0.01, decay_rate=2.5, partials=((1, 1.0), (2, 0.25))),
+    }
+
     def note(instrument, name, eighths):
         # Each instrument plays the same few notes many times over: make each one once.
-        key = (instrument.__name__, name, eighths)
+        key = (instrument, name, eighths)
         if key not in made:
-            made[key] = instrument(pitch(name), eighths * eighth)
+            made[key] = instruments[instrument](pitch(name), eighths * eighth)
         return made[key]
 
-    marimba_note = lambda f, length: tone(length, lambda t: f, attack=0.002, decay_rate=5,
-                                          partials=((1, 1.0), (4.0, 0.12), (9.9, 0.03)))
-    marimba_note.__name__ = "marimba"
-    bass = lambda f, length: tone(length, lambda t: f, attack=0.01, decay_rate=2.5, partials=((1, 1.0), (2, 0.25)))
-    bass.__name__ = "bass"
     for rep in range(3):
         for k, (chord, melody) in enumerate(KITCHEN_TUNE):
             if rep == 2 and k == len(KITCHEN_TUNE) - 1:
@@ -2069,23 +2072,23 @@ def kitchen_music():
             at = (rep * len(KITCHEN_TUNE) + k) * 6
             strings = KITCHEN_CHORDS[chord]
             for e, idx in enumerate((0, 1, 2, 3, 2, 1)):
-                put(at + e, note(nylon, strings[idx], 4), 0.17 if e in (0, 3) else 0.13)
+                put(at + e, note("guitar", strings[idx], 4), 0.17 if e in (0, 3) else 0.13)
             for e, name in zip((0, 3), KITCHEN_BASS[chord]):
-                put(at + e, note(bass, name, 3), 0.34)
+                put(at + e, note("bass", name, 3), 0.34)
             for e, accent in enumerate((1.0, 0.35, 0.55, 0.8, 0.35, 0.55)):
                 put(at + e, noise_burst(0.045, 5500, 65, rng.randrange(1000), peak=1.0), 0.016 * accent)
             if rep > 0 and k % 2 == 1:
                 put(at + 3, knock(620, 0.08, 45), 0.05)
             if rep == 1:
-                put(at, note(wooden_flute, KITCHEN_HELD[chord], 6), 0.13)
+                put(at, note("flute", KITCHEN_HELD[chord], 6), 0.13)
             e = 0
             for name, length in melody:
                 if name and rep == 1:
-                    put(at + e, note(marimba_note, name, length + 2), 0.44)
+                    put(at + e, note("marimba", name, length + 2), 0.44)
                 elif name:
-                    put(at + e, note(wooden_flute, name, length), 0.36)
+                    put(at + e, note("flute", name, length), 0.36)
                     if rep == 2 and length >= 2:
-                        put(at + e, note(marimba_note, name[:-1] + str(int(name[-1]) + 1), 4), 0.1)
+                        put(at + e, note("marimba", name[:-1] + str(int(name[-1]) + 1), 4), 0.1)
                 e += length
     return normalise(out, 0.27)
 
