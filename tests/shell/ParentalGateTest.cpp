@@ -10,6 +10,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/storage/LinkOpener.h"
 #include "platform/time/Random.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/ParentalGate.h"
 
@@ -124,6 +125,28 @@ TEST_F(ParentalGateTest, RandomTapsRarelyGetThrough) {
     while (gate_->isOpen) gate_->PressDigit(Random::range(0, 10));
   }
   EXPECT_LT(opened, openings / 100) << opened << " of " << openings;
+}
+
+// The question stands on one line between the title and the answer box, whatever the sum: the
+// widest two terms after a wrong answer, wrapped, ran over both.
+TEST_F(ParentalGateTest, EveryQuestionFitsItsLine) {
+  Text& label = *gate_->questionLabel;
+  const UiRect box = label.gameObject().getComponent<RectTransform>()->rect();
+  std::string widest;
+  float widestWidth = 0;
+  for (int n = ParentalGate::kSmallestTerm; n <= ParentalGate::kLargestTerm; ++n) {
+    label.text = ParentalGate::numberWord(n);
+    const Text::Layout word = label.layout(0);
+    ASSERT_TRUE(word.ok);
+    if (word.size.x > widestWidth) {
+      widestWidth = word.size.x;
+      widest = label.text;
+    }
+  }
+  label.text = "Not quite. What is " + widest + " plus " + widest + "?";
+  const Text::Layout question = label.layout(box.size().x);
+  EXPECT_EQ(question.lines.find('\n'), std::string::npos) << question.lines;
+  EXPECT_LE(question.size.y, box.size().y) << label.text;
 }
 
 TEST(ParentalGate, NumberWords) {
