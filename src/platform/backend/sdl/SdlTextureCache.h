@@ -105,8 +105,10 @@ class SdlTextureCache {
   void takeResults(bool wait);
   void upload(bool unlimited);
   bool makeTarget(Entry& entry, std::size_t& toMake, bool& madeOne);
-  // Atlas pages are at most this wide and tall: a larger one costs a frame too much to make.
-  int pageSide() const { return std::min(maxSide_, 2048); }
+  // Atlas pages are as wide and tall as the renderer allows (up to 4096): a room's pictures
+  // then share one page, drawn without texture switches, and a page is only as tall as they
+  // need, so it costs no more memory than smaller ones would.
+  int pageSide() const { return maxSide_; }
   bool uploadSome(Entry& entry, std::size_t& budget);
   void makeText(Entry& entry, const TextureSource& source, float scale);
   void release(const Raster& raster);

@@ -82,6 +82,24 @@ TEST_F(SdlDrawing, ARoomsPicturesShareATextureAndTheFrameRarelySwitches) {
   EXPECT_EQ(at(310, 50).r, 0);
 }
 
+TEST_F(SdlDrawing, ARoomTooLargeForASmallPageStillDrawsFromOneTexture) {
+  // Thirty pictures of 340 pixels and one of 1300, more than a 2048 page holds: the page grows
+  // as wide as the renderer allows rather than spill onto a second one or set the large apart.
+  std::vector<std::shared_ptr<const TextureSource>> pictures;
+  FrameDraw frame;
+  for (int i = 0; i < 30; ++i) {
+    pictures.push_back(art(i % 2 ? "Red" : "Green"));
+    square(frame.world, pictures.back(), {static_cast<float>(i % 4) * 340, static_cast<float>(i / 4) * 100}, 340, i);
+  }
+  pictures.push_back(art("Blue"));
+  square(frame.world, pictures.back(), {30, 30}, 1300, 40);
+  drawWhole(frame);
+  const TextureCacheStats stats = drawer_->stats();
+  EXPECT_EQ(stats.textures, 1u);
+  EXPECT_EQ(stats.switches, 0u);
+  EXPECT_EQ(at(680, 380).b, 255) << "the large picture drawn last, over the others";
+}
+
 TEST_F(SdlDrawing, APictureKeepsDrawingFromWhatItHasWhileALargerOneIsMade) {
   FrameDraw frame;
   square(frame.world, art("Red"), {100, 100}, 100, 0);
