@@ -140,7 +140,9 @@ def toilet():
     return obj("Toilet", (-4.25, y), [sprite(S + "Toilet", order)], [
         lid("CommodLid0", "LidClosed", True),
         lid("CommodLid1", "LidOpen", False),
-        seat("Seat", (0, seat_y), "Characters/Mum/Sit", size=(1.5, 0.9), offset=(0, 0.2), parent_scale=s, world_y=y),
+        # Seated, a character draws in front of the bowl and the lid, lifted or not.
+        seat("Seat", (0, seat_y), "Characters/Mum/Sit", size=(1.5, 0.9), offset=(0, 0.2), parent_scale=s, world_y=y,
+             order=order + 2),
     ], scale=[s, s, 1])
 
 
@@ -307,7 +309,7 @@ def stool():
     top = surface(S + "Stool", 30)
     return obj("Stool", (3.9, y), [sprite(S + "Stool", order)],
                [seat("Seat", (0, top), "Characters/Mum/Sit", size=(1.4, 0.8), offset=(0, 0.2), parent_scale=s,
-                     world_y=y)], scale=[s, s, 1])
+                     world_y=y, order=order + 1)], scale=[s, s, 1])
 
 
 # --- dust, light and the rest -----------------------------------------------------------------------

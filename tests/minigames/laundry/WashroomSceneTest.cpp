@@ -116,15 +116,19 @@ TEST_F(Washroom, TheSaverListsEveryThingAndTheFamily) {
 }
 
 TEST_F(Washroom, TheFamilySitsOnTheToiletAndTheStoolLiesInTheBathAndStandsOnTheMat) {
+  // Seated, a character draws in front of the furniture it sits on (in the bath, it lies behind
+  // the bath's front).
   const struct {
     const char* character;
     const char* place;
     const char* state;
+    std::vector<const char*> inFrontOf;
   } rows[] = {
-      {"Characters/CharacterBar/Point3/Mum", "Washroom/Toilet/Seat/Point1", "Sit"},
-      {"Characters/CharacterBar/Point6/Boy", "Washroom/Stool/Seat/Point1", "Sit"},
-      {"Characters/CharacterBar/Point5/Girl", "Washroom/Tub/Bath/Point1", "Lie"},
-      {"Characters/CharacterBar/Point4/Dad", "Washroom/BathMat/Spot/Point1", "Wave"},
+      {"Characters/CharacterBar/Point3/Mum", "Washroom/Toilet/Seat/Point1", "Sit",
+       {"Washroom/Toilet", "Washroom/Toilet/CommodLid0", "Washroom/Toilet/CommodLid1"}},
+      {"Characters/CharacterBar/Point6/Boy", "Washroom/Stool/Seat/Point1", "Sit", {"Washroom/Stool", "Washroom/Vanity"}},
+      {"Characters/CharacterBar/Point5/Girl", "Washroom/Tub/Bath/Point1", "Lie", {"Washroom/Tub"}},
+      {"Characters/CharacterBar/Point4/Dad", "Washroom/BathMat/Spot/Point1", "Wave", {"Washroom/BathMat"}},
   };
   std::vector<GameObject*> cast;
   for (const auto& row : rows) cast.push_back(&object(row.character));
@@ -144,6 +148,9 @@ TEST_F(Washroom, TheFamilySitsOnTheToiletAndTheStoolLiesInTheBathAndStandsOnTheM
     EXPECT_EQ(who.transform().parent(), &place);
     EXPECT_NE(who.getComponent<Animator>()->currentState().find(row.state), std::string::npos)
         << who.getComponent<Animator>()->currentState();
+    const int lowest = who.getComponent<Interactable>()->GetLowesetSortingOrder();
+    for (const char* furniture : row.inFrontOf)
+      EXPECT_GT(lowest, object(furniture).getComponent<SpriteRenderer>()->sortingOrder()) << "behind " << furniture;
   }
 }
 
