@@ -136,6 +136,16 @@ TEST_F(RoomSelection, TheBackKeyLeadsToTheMenuAndTheBannerStaysHiddenHere) {
   EXPECT_EQ(world.scenes().activeSceneName(), "MainMenu");
 }
 
+// A phone's back button or a quick finger can press and let go within one frame.
+TEST_F(RoomSelection, ABackKeyTappedWithinOneFrameLeadsToTheMenu) {
+  arrive();
+  world.input().pushKey(Key::Escape, true);
+  world.input().pushKey(Key::Escape, false);
+  world.frame(kFrame);
+  world.frame(kFrame);
+  EXPECT_EQ(world.scenes().activeSceneName(), "MainMenu");
+}
+
 // A press of the back key in the kitchen goes back to the selection on its first frame; the rest
 // of the same press must not go on to the menu.
 TEST_F(RoomSelection, APressThatLedHereFromARoomDoesNotGoOnToTheMenu) {

@@ -120,6 +120,10 @@ void Input::sample() {
       if (!(keysHeld_ & keyBit(e.key))) keysDown_ |= keyBit(e.key);
       keysHeld_ |= keyBit(e.key);
     } else if (e.type == EventType::KeyUp) {
+      // A key pressed this frame is let go the next, so it is seen held for a frame: a back key
+      // tapped quicker than a frame (a phone's back button, a fast finger) still counts with
+      // whoever reads the held state.
+      if (keysDown_ & keyBit(e.key)) break;
       if (keysHeld_ & keyBit(e.key)) keysUp_ |= keyBit(e.key);
       keysHeld_ &= ~keyBit(e.key);
     } else if (!applyPointerEvent(e, pressSeen, releaseSeen)) {

@@ -96,6 +96,18 @@ TEST(Input, KeysAndTheUiQuery) {
   in.sample();
   EXPECT_FALSE(in.keyDown(Key::Escape));
   EXPECT_TRUE(in.key(Key::Escape));
+  // A tap quicker than a frame: held in the frame of its press, let go in the next.
+  in.pushKey(Key::Escape, false);
+  in.sample();
+  in.pushKey(Key::Escape, true);
+  in.pushKey(Key::Escape, false);
+  in.sample();
+  EXPECT_TRUE(in.keyDown(Key::Escape));
+  EXPECT_TRUE(in.key(Key::Escape));
+  EXPECT_FALSE(in.keyUp(Key::Escape));
+  in.sample();
+  EXPECT_FALSE(in.key(Key::Escape));
+  EXPECT_TRUE(in.keyUp(Key::Escape));
   EXPECT_FALSE(in.isPointerOverUi());
   in.setUiQueries([] { return true; }, [] { return false; });
   EXPECT_TRUE(in.isPointerOverUi());
