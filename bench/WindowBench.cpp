@@ -1,6 +1,7 @@
 // The frame thread in the real window while a room is entered and after the window is resized:
 // the longest any one frame took (the stall a child feels), split into the game's own work and
-// the graphics driver's, with the texture bytes then held and the texture switches of a frame.
+// the graphics driver's, with the texture bytes held once the room has settled and the texture
+// switches of a frame.
 // It needs a display; tools/bench_window.sh runs it under a virtual one with Mesa's software GL
 // and vsync off, where the figures compare from run to run. Each repetition is one run (its row
 // gives that run's figures); the median row is what to compare.
@@ -30,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kRoom = "KitchenScene";
 constexpr const char* kBefore = "Selection";
 constexpr double kMiB = 1024.0 * 1024.0;
+// Long enough for the room's opening fade and curtains, and for the window to let go of the art
+// they drew from.
+constexpr std::chrono::seconds kSettle(5);
 
 // One window for the whole run: opening one costs more than anything measured here.
 mh::Window* theWindow(std::string& error) {
@@ -126,6 +130,10 @@ void BM_WindowRoomEntry(benchmark::State& state) {
     stepUntil(driver, *window, 30, [] { return true; });
     world.scenes().loadSceneAsync(kRoom);
     report(state, "entry", stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; }));
+    // The room settled: its fader faded out and its curtains open, and the art they drew from
+    // let go once unused for its lifetime.
+    const Clock::time_point entered = Clock::now();
+    stepUntil(driver, *window, 0, [&] { return Clock::now() - entered > kSettle; });
     reportTextures(state, "1360", window->textureStats());
     window->resize(2136, 1206);
     report(state, "resize", stepUntil(driver, *window, 60, [] { return true; }));

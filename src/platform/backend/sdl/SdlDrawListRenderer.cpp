@@ -28,6 +28,12 @@ int maxTextureSide(SDL_Renderer* renderer) {
   return kTextureSideCap;
 }
 
+// Every corner's opacity rounds to nothing: drawn, it would leave the target as it was.
+bool transparent(const DrawList& list, const DrawItem& item) {
+  const auto first = list.vertices().begin() + item.firstVertex;
+  return std::all_of(first, first + item.vertexCount, [](const DrawVertex& v) { return channel(v.color.a) == 0; });
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -52,7 +58,7 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
   const float sy = std::min(static_cast<float>(viewport.h) / screen.height, kLargestOutputScale);
   const auto& vertices = list.vertices();
   for (const DrawItem& item : list.items()) {
-    if (!item.texture) continue;
+    if (!item.texture || transparent(list, item)) continue;
     Vec2 lo(1e30f), hi(-1e30f), uvLo(1e30f), uvHi(-1e30f);
     for (std::uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
       lo = glm::min(lo, vertices[i].position);
@@ -72,15 +78,18 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
   }
 }
 
-void SdlDrawListRenderer::prepare(const FrameDraw& frame, const SDL_Rect& viewport, bool waitForArt) {
+void SdlDrawListRenderer::prepare(const FrameDraw& frame, const SDL_Rect& viewport, bool waitForArt, double nowSeconds) {
   for (const DrawList* list : {&frame.world, &frame.ui, &frame.overlay}) wantScales(*list, viewport);
-  textures_.update(waitForArt);
+  textures_.update(waitForArt, nowSeconds);
 }
 
 bool SdlDrawListRenderer::ready(const FrameDraw& frame) const {
+  // Only what was asked for is coming: a picture that asks for nothing never holds a frame.
   for (const DrawList* list : {&frame.world, &frame.ui, &frame.overlay})
     for (const DrawItem& item : list->items())
-      if (item.texture && !textures_.find(*item.texture) && textures_.coming(*item.texture)) return false;
+      if (item.texture && !transparent(*list, item) && !textures_.find(*item.texture) &&
+          textures_.coming(*item.texture))
+        return false;
   return true;
 }
 
@@ -156,7 +165,9 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
   SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
   targetSize_ = {static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
   for (const DrawItem& item : list.items()) {
-    const SdlTextureCache::Placement* placement = item.texture ? textures_.find(*item.texture) : nullptr;
+    // Fully transparent, it would change nothing; left out, it keeps no texture in use.
+    if (transparent(list, item)) continue;
+    const SdlTextureCache::Placement* placement = item.texture ? textures_.drawFrom(*item.texture) : nullptr;
     // A picture without a texture draws nothing rather than a coloured block.
     if (item.texture && !placement) continue;
     // An object scaled beyond a float has no place on the screen; the renderer is not asked.

@@ -24,12 +24,17 @@ class SdlDrawListRenderer {
   SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
 
   // Asks for the textures the frame needs at the scale `viewport` (output pixels) shows it, and
-  // takes in what is ready (all of it, waiting for the workers, with `waitForArt`).
-  void prepare(const FrameDraw& frame, const SDL_Rect& viewport, bool waitForArt);
-  // Whether every picture of the frame has a texture to draw from (perhaps of another size).
+  // takes in what is ready (all of it, waiting for the workers, with `waitForArt`). Textures
+  // neither asked for nor drawn from for a few seconds of `nowSeconds` are let go; a clock that
+  // stands still (headless pictures) keeps everything. A picture drawn fully transparent (a
+  // faded-out fader) asks for nothing.
+  void prepare(const FrameDraw& frame, const SDL_Rect& viewport, bool waitForArt, double nowSeconds = 0);
+  // Whether every picture of the frame that shows has a texture to draw from (perhaps of another
+  // size); one fully transparent, or asking for none, holds nothing back.
   bool ready(const FrameDraw& frame) const;
   // Clears the whole target to black, fills `viewport` with the frame's clear colour and draws
-  // the world, the UI and the overlay inside it; a picture still without a texture is left out.
+  // the world, the UI and the overlay inside it; a picture still without a texture, or fully
+  // transparent, is left out.
   void draw(const FrameDraw& frame, const SDL_Rect& viewport);
 
   // The textures held now and the switches of the last frame drawn.

@@ -87,11 +87,14 @@ void SdlTextureCache::want(const std::shared_ptr<const TextureSource>& source, f
   Entry& e = entries_[source->id()];
   if (e.source.expired()) e.source = source;
   e.wanted = std::max(e.wanted, scale);
+  e.used = true;
 }
 
-void SdlTextureCache::update(bool waitForArt) {
+void SdlTextureCache::update(bool waitForArt, double nowSeconds) {
   ++batch_;
-  dropGone();
+  clock_ += std::clamp(nowSeconds - callerNow_, 0.0, kLongestStep);
+  callerNow_ = nowSeconds;
+  dropGoneAndUnused(clock_);
   std::vector<Request> requests = collectRequests();
   moveOutOfSparsePages(requests);
   place(requests);
@@ -111,19 +114,27 @@ void SdlTextureCache::release(const Raster& raster) {
   if (p.pictures == 0) p = Page{};  // its place in pages_ is free again
 }
 
-void SdlTextureCache::dropGone() {
+void SdlTextureCache::forget(Entry& entry) {
+  if (entry.ticket != 0) {
+    workers_.cancel(entry.ticket);
+    jobs_.erase(entry.ticket);
+  }
+  if (entry.current) release(*entry.current);
+  if (entry.incoming) release(*entry.incoming);
+}
+
+void SdlTextureCache::dropGoneAndUnused(double now) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     Entry& e = it->second;
-    if (!e.source.expired()) {
+    if (e.used) e.lastUsed = now;
+    e.used = false;
+    // One that could not be made holds nothing, and is not tried again while its source lives.
+    const bool unused = !e.failed && now - e.lastUsed >= kUnusedLifetime;
+    if (!e.source.expired() && !unused) {
       ++it;
       continue;
     }
-    if (e.ticket != 0) {
-      workers_.cancel(e.ticket);
-      jobs_.erase(e.ticket);
-    }
-    if (e.current) release(*e.current);
-    if (e.incoming) release(*e.incoming);
+    forget(e);
     it = entries_.erase(it);
   }
 }
@@ -385,9 +396,16 @@ const SdlTextureCache::Placement* SdlTextureCache::find(const TextureSource& sou
   return it == entries_.end() || !it->second.current ? nullptr : &it->second.placement;
 }
 
+const SdlTextureCache::Placement* SdlTextureCache::drawFrom(const TextureSource& source) {
+  const auto it = entries_.find(source.id());
+  if (it == entries_.end()) return nullptr;
+  it->second.used = true;
+  return it->second.current ? &it->second.placement : nullptr;
+}
+
 bool SdlTextureCache::coming(const TextureSource& source) const {
   const auto it = entries_.find(source.id());
-  return it == entries_.end() || (!it->second.failed && !it->second.current);
+  return it != entries_.end() && !it->second.failed && !it->second.current;
 }
 
 bool SdlTextureCache::whiteTexel(SDL_Texture* texture, SDL_FPoint& uv) const {

@@ -4,7 +4,9 @@
 // sized to hold just them; a picture over half a page wide or tall, and text (made here, on the
 // frame thread: fonts are not shared between threads), gets a texture of its own. Pixels are
 // uploaded a few megabytes a frame, so no frame stalls on a room's art; a picture whose size must
-// change keeps drawing from what it has, scaled, until the new one is in.
+// change keeps drawing from what it has, scaled, until the new one is in. A picture nothing has
+// asked for or drawn from for a few seconds is let go (its place in a page freed, its own texture
+// destroyed); asked for again, it is made again like a new one.
 #include <SDL.h>
 
 #include <cstdint>
@@ -38,13 +40,18 @@ class SdlTextureCache {
 
   // Output pixels per source pixel this frame needs of a source (the largest asked counts).
   void want(const std::shared_ptr<const TextureSource>& source, float scale);
-  // Starts what the wanted sources lack, takes what the workers finished and uploads it within
-  // the frame's budget. With `waitForArt` it waits for the workers and uploads everything, so
-  // every wanted source is drawable after it (headless pictures that must repeat exactly).
-  void update(bool waitForArt);
+  // Lets go of what has not been used for kUnusedLifetime seconds by `nowSeconds` (a clock of the
+  // caller's; one that stands still lets go of nothing), starts what the wanted sources lack,
+  // takes what the workers finished and uploads it within the frame's budget. With `waitForArt`
+  // it waits for the workers and uploads everything, so every wanted source is drawable after it
+  // (headless pictures that must repeat exactly).
+  void update(bool waitForArt, double nowSeconds = 0);
   // What a source draws from now; null when it has nothing yet or cannot be made.
   const Placement* find(const TextureSource& source) const;
-  // Whether a source has nothing to draw yet but will have once its pixels are in.
+  // find(), for drawing: what is drawn from counts as used, like what is asked for.
+  const Placement* drawFrom(const TextureSource& source);
+  // Whether a source was asked for and has nothing to draw yet but will have once its pixels are
+  // in. One never asked for is not coming: nothing would ever bring it.
   bool coming(const TextureSource& source) const;
   // Where a texture holds a white texel (an atlas page does), in texture coordinates 0..1, so
   // plain coloured triangles can be drawn from it without a texture switch; false where none.
@@ -57,6 +64,14 @@ class SdlTextureCache {
   // it does not wait for its art.
   static constexpr std::size_t kUploadBudget = 3u << 20;
   static constexpr std::size_t kMakeBudget = 4u << 20;
+  // Seconds a picture is kept after it was last asked for or drawn: long enough for a sprite
+  // hidden for a moment, or a fade about to turn, to find it still there; short enough that a
+  // room's curtains and fader, gone after its first seconds, do not hold their megabytes.
+  static constexpr double kUnusedLifetime = 3.0;
+  // The most one update counts of the time since the one before: a pause between frames (the
+  // game in the background, a long load on the frame thread) is not time a picture went unused,
+  // or the frame shown on return would have lost its art.
+  static constexpr double kLongestStep = 0.1;
 
  private:
   struct TextureDeleter {
@@ -89,6 +104,8 @@ class SdlTextureCache {
     int rowsUploaded = 0;
     bool failed = false;
     float wanted = 0;  // this frame
+    bool used = false;    // asked for or drawn from since the last update
+    double lastUsed = 0;  // when it last was, by the update's clock
     Placement placement;
   };
   struct Request {
@@ -97,7 +114,9 @@ class SdlTextureCache {
     int width, height;
   };
 
-  void dropGone();
+  // Forgets the sources gone and those unused for kUnusedLifetime, with what they hold.
+  void dropGoneAndUnused(double now);
+  void forget(Entry& entry);
   void moveOutOfSparsePages(std::vector<Request>& requests);
   std::vector<Request> collectRequests();
   void place(std::vector<Request>& requests);
@@ -123,6 +142,8 @@ class SdlTextureCache {
   std::vector<Page> pages_;  // a page gone leaves an empty slot, so indices hold
   std::unordered_map<std::uint64_t, std::uint64_t> jobs_;  // ticket -> source id
   std::uint64_t batch_ = 0;
+  double callerNow_ = 0;  // the caller's clock at the last update
+  double clock_ = 0;      // time of frames drawn, kLongestStep at most between two
   double driverMs_ = 0;
   RasterWorkers workers_;
 };

@@ -135,6 +135,8 @@ class SdlWindow final : public Window {
   bool waiting_ = false;
   bool anyShown_ = false;
   PresentCost cost_;
+  // The clock art unused for a while is let go by.
+  const std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
   std::optional<SDL_FingerID> finger_;
   bool vsync_;
 };
@@ -222,7 +224,8 @@ void SdlWindow::present(World& world) {
   // A frame waiting for its art was collected already; the world has not moved since.
   if (!waiting_) collectFrame(world, next_);
   cost_.collect = watch.lap();
-  drawer_.prepare(next_, viewport, false);
+  drawer_.prepare(next_, viewport, false,
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - opened_).count());
   waiting_ = !drawer_.ready(next_);
   cost_.driverTextures = drawer_.lastDriverMs();
   cost_.textures = watch.lap() - cost_.driverTextures;

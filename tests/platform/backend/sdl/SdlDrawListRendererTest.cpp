@@ -1,7 +1,8 @@
 // The drawing backend's textures, on SDL's software renderer: a room's pictures share a few atlas
 // textures and a frame switches between them rarely; a picture keeps drawing from what it has
 // while a larger one is made; opaque art is drawn without blending only while it is not faded;
-// art that cannot be made, or drawn at no size, never holds a frame back.
+// art that cannot be made, drawn at no size or fully transparent, never holds a frame back; art
+// unused for a few seconds is let go and made again when it is drawn again.
 #include "platform/backend/sdl/SdlDrawListRenderer.h"
 
 #include <gtest/gtest.h>
@@ -47,8 +48,8 @@ class SdlDrawing : public ::testing::Test {
     const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(767 - y) * surface_->pitch;
     return {row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
   }
-  void drawWhole(const FrameDraw& frame) {
-    drawer_->prepare(frame, kScreen, true);
+  void drawWhole(const FrameDraw& frame, double now = 0) {
+    drawer_->prepare(frame, kScreen, true, now);
     ASSERT_TRUE(drawer_->ready(frame));
     drawer_->draw(frame, kScreen);
   }
@@ -152,6 +153,57 @@ TEST_F(SdlDrawing, APictureDrawnAtNoSizeHoldsNothingBackAndDrawsOnceItGrows) {
   EXPECT_TRUE(drawer_->ready(grown)) << "the small picture serves while the larger one is made";
   drawWhole(grown);
   EXPECT_EQ(at(150, 150).r, 255);
+}
+
+TEST_F(SdlDrawing, AFullyTransparentPictureAsksForNothingAndHoldsNothingBack) {
+  // A fader faded out: drawn at no opacity it changes nothing, so it keeps no texture and the
+  // window never waits for it, even when it turned transparent while its art was being made.
+  const std::shared_ptr<const TextureSource> fader = art("Red");
+  auto frameAt = [&](float opacity) {
+    FrameDraw frame;
+    frame.clearColor = Color{0, 0, 1, 1};
+    square(frame.world, fader, {0, 0}, 700, 0, Color{1, 1, 1, opacity});
+    return frame;
+  };
+  const FrameDraw clear = frameAt(0);
+  drawer_->prepare(clear, kScreen, false);
+  EXPECT_TRUE(drawer_->ready(clear));
+  EXPECT_EQ(drawer_->stats().coming, 0u) << "nothing asked for";
+  drawer_->draw(clear, kScreen);
+  EXPECT_EQ(at(350, 350).b, 255);
+  EXPECT_EQ(at(350, 350).r, 0);
+  drawer_->prepare(frameAt(0.5f), kScreen, false);
+  EXPECT_TRUE(drawer_->ready(clear)) << "its art on the way holds no transparent frame back";
+  // Fading in again from nothing, it is asked for with its first visible frame, and drawn once in.
+  drawWhole(frameAt(0.02f));
+  EXPECT_GT(at(350, 350).r, 0);
+}
+
+TEST_F(SdlDrawing, ArtUnusedForItsLifetimeIsLetGoAndComesBackWhole) {
+  const std::shared_ptr<const TextureSource> curtain = art("Red");
+  const std::shared_ptr<const TextureSource> room = art("Green");
+  FrameDraw opening;
+  square(opening.world, curtain, {0, 0}, 300, 0);
+  drawWhole(opening, 0.0);
+  FrameDraw open;
+  open.clearColor = Color{0, 0, 0, 1};
+  square(open.world, room, {400, 0}, 300, 0);
+  drawWhole(open, 0.1);
+  const std::size_t both = drawer_->stats().bytes;
+  // Frames of the room alone; a long pause between two of them (the game in the background)
+  // counts as one frame's time, not as time the curtain went unused.
+  double now = 0.1;
+  for (int i = 0; i < 20; ++i) drawWhole(open, now += 0.1);
+  drawWhole(open, now += 100.0);
+  EXPECT_EQ(drawer_->stats().bytes, both) << "still kept a little over two seconds on";
+  for (int i = 0; i < 10; ++i) drawWhole(open, now += 0.1);
+  const std::size_t after = drawer_->stats().bytes;
+  EXPECT_LT(after, both) << "its page went with it";
+  // Drawn again, it is made again like a new picture, whole.
+  drawWhole(opening, now += 0.1);
+  EXPECT_GT(drawer_->stats().bytes, after);
+  EXPECT_EQ(at(150, 150).r, 255);
+  EXPECT_EQ(at(150, 150).g, 0);
 }
 
 }  // namespace
