@@ -4,10 +4,7 @@
 // save record still comes back; a save that cannot be written leaves both files whole.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +23,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/FullDisk.h"
 #include "support/LogLines.h"
 #include "support/SoundRecorder.h"
 #include "support/TestScene.h"
@@ -220,18 +218,13 @@ TEST_F(RoomLooks, ASaveThatCannotBeWrittenLeavesBothFilesWhole) {
   kid().ChangeMyDressTo(2);
   kid().transform().setLocalPosition({4, -2, 0});
 
-  // A full disk: no file may grow past a few bytes. The save record fails first, and the looks are
-  // not written without it, so the two stay a pair.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit full{16, limit.rlim_max};
-  // The web build's C library keeps no file-size limit, so there the disk cannot be made full.
-  rlimit taken{};
-  if (setrlimit(RLIMIT_FSIZE, &full) != 0 || getrlimit(RLIMIT_FSIZE, &taken) != 0 || taken.rlim_cur != full.rlim_cur)
-    GTEST_SKIP() << "cannot limit the size of files here";
-  const bool savedOnFullDisk = saver().SaveTheState();
-  setrlimit(RLIMIT_FSIZE, &limit);
+  // The save record fails first, and the looks are not written without it, so the two stay a pair.
+  bool savedOnFullDisk = false;
+  {
+    FullDisk full;
+    if (!full.active()) GTEST_SKIP() << "cannot limit the size of files here";
+    savedOnFullDisk = saver().SaveTheState();
+  }
   EXPECT_FALSE(savedOnFullDisk);
   EXPECT_EQ(readAll(mainFile()), mainBefore);
   EXPECT_EQ(readAll(looksFile()), looksBefore);

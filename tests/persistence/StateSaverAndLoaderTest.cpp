@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +21,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/ObjectPath.h"
 #include "platform/tween/TweenManager.h"
+#include "support/FullDisk.h"
 #include "support/LogLines.h"
 #include "support/SoundRecorder.h"
 #include "support/TestScene.h"
@@ -391,17 +389,12 @@ TEST_F(Saver, ASaveThatCannotBeWrittenIsLoggedAndLeavesTheLastSaveWhole) {
   }
   at("Room/Apple").setLocalPosition({1, -2, 0});
 
-  // A full disk: no file may grow past a few bytes.
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit full{16, limit.rlim_max};
-  // The web build's C library keeps no file-size limit, so there the disk cannot be made full.
-  rlimit taken{};
-  if (setrlimit(RLIMIT_FSIZE, &full) != 0 || getrlimit(RLIMIT_FSIZE, &taken) != 0 || taken.rlim_cur != full.rlim_cur)
-    GTEST_SKIP() << "cannot limit the size of files here";
-  const bool savedOnFullDisk = saver().SaveTheState();
-  setrlimit(RLIMIT_FSIZE, &limit);
+  bool savedOnFullDisk = false;
+  {
+    FullDisk full;
+    if (!full.active()) GTEST_SKIP() << "cannot limit the size of files here";
+    savedOnFullDisk = saver().SaveTheState();
+  }
   EXPECT_FALSE(savedOnFullDisk);
   EXPECT_EQ(logged("State could not be saved; the last saved state stays"), 1);
   std::string after;
