@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -44,10 +45,11 @@ bool readWholeFile(const std::filesystem::path& file, std::vector<std::uint8_t>&
   std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return false;
   const std::streamoff size = in.tellg();
-  if (size < 0) return false;
+  // A read takes at most a streamsize, which is 32 bits on the web.
+  if (size < 0 || size > std::numeric_limits<std::streamsize>::max()) return false;
   bytes.resize(static_cast<std::size_t>(size));
   in.seekg(0);
-  return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)));
 }
 
 }  // namespace
