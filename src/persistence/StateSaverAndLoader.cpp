@@ -177,7 +177,10 @@ bool StateSaverAndLoader::SaveTheState() {
   const WriteStatus written = saveLevelData(pathName, recordTheState());
   if (!written.ok()) {
     // The looks are not written either, so the two files stay a pair.
-    Log::error("State could not be saved; the last saved state stays: " + written.error);
+    std::error_code error;
+    const bool kept = std::filesystem::exists(pathName, error);
+    Log::error(std::string("State could not be saved; ") +
+               (kept ? "the last saved state stays: " : "the room has no saved state: ") + written.error);
     return false;
   }
   return saveTheLooks();

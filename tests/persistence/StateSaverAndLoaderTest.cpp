@@ -407,10 +407,11 @@ TEST_F(Saver, ASaveThatCannotBeWrittenIsLoggedAndLeavesTheLastSaveWhole) {
   for (const auto& entry : fs::directory_iterator(folder)) leftovers += entry.path() != file();
   EXPECT_EQ(leftovers, 0) << "the abandoned temporary file is gone";
 
-  // The data folder gone from under the game.
+  // The data folder gone from under the game, and the last save with it: the log says so.
   fs::remove_all(folder);
   EXPECT_FALSE(saver().SaveTheState());
-  EXPECT_EQ(logged("State could not be saved; the last saved state stays"), 2);
+  EXPECT_EQ(logged("State could not be saved; the last saved state stays"), 1);
+  EXPECT_EQ(logged("State could not be saved; the room has no saved state"), 1);
 }
 
 }  // namespace
