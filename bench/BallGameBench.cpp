@@ -3,21 +3,14 @@
 // pulls, in the real scene.
 #include <benchmark/benchmark.h>
 
-#include "app/ComponentCatalog.h"
+#include "SceneBenchmarks.h"
+
 #include "minigames/gaming_room/BallController.h"
-#include "platform/core/AssetRoot.h"
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
 namespace {
-
-void prepare() {
-  mh::Log::setConsoleEcho(false);
-  mh::AssetRoot::set(MH_ASSETS_DIR);
-  mh::app::registerAllComponents();
-}
 
 // The real game with its ball out and the finger down, pulling.
 struct Aiming {
@@ -37,7 +30,7 @@ struct Aiming {
 };
 
 void BM_BallTrajectoryPreview(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   Aiming game;
   if (!game.ball) {
     state.SkipWithError("the ball is not being aimed");
@@ -49,7 +42,7 @@ void BM_BallTrajectoryPreview(benchmark::State& state) {
 BENCHMARK(BM_BallTrajectoryPreview)->Unit(benchmark::kMicrosecond);
 
 void BM_BallGameFrameWhileAiming(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   Aiming game;
   if (!game.ball) {
     state.SkipWithError("the ball is not being aimed");

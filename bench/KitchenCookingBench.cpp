@@ -3,15 +3,14 @@
 // is FurnitureBench's), entering the walking game, and a frame of it with the walker walking.
 #include <benchmark/benchmark.h>
 
+#include "SceneBenchmarks.h"
+
 #include <memory>
 
-#include "app/ComponentCatalog.h"
 #include "minigames/kitchen/CharecterController.h"
 #include "minigames/kitchen/Cooking.h"
 #include "minigames/kitchen/FireBurner.h"
 #include "minigames/kitchen/JuiceAnim.h"
-#include "platform/core/AssetRoot.h"
-#include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/ObjectPath.h"
 #include "platform/scene/SceneManager.h"
@@ -20,12 +19,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-void prepare() {
-  mh::Log::setConsoleEcho(false);
-  mh::AssetRoot::set(MH_ASSETS_DIR);
-  mh::app::registerAllComponents();
-}
 
 void settleInto(mh::World& world, const char* scene, int frames, benchmark::State& state) {
   if (!world.scenes().loadNow(scene).empty()) state.SkipWithError("the scene does not load");
@@ -47,7 +40,7 @@ void startEverything(mh::World& world) {
 }
 
 void BM_KitchenFrameCookingPouringAndBurning(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   mh::World world;
   settleInto(world, "KitchenScene", 120, state);
   int frame = 0;
@@ -64,7 +57,7 @@ void BM_KitchenFrameCookingPouringAndBurning(benchmark::State& state) {
 BENCHMARK(BM_KitchenFrameCookingPouringAndBurning)->Unit(benchmark::kMicrosecond);
 
 void BM_WalkingGameLoad(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<mh::World>();
@@ -78,7 +71,7 @@ void BM_WalkingGameLoad(benchmark::State& state) {
 BENCHMARK(BM_WalkingGameLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_WalkingGameFrameWalking(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   mh::World world;
   settleInto(world, "KitchenMiniGame", 200, state);
   int frame = 0;

@@ -3,14 +3,13 @@
 // finger while the last celebration's bursts still fly.
 #include <benchmark/benchmark.h>
 
+#include "SceneBenchmarks.h"
+
 #include <array>
 #include <cmath>
 #include <memory>
 
-#include "app/ComponentCatalog.h"
 #include "minigames/common/TaskCelebration.h"
-#include "platform/core/AssetRoot.h"
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/SceneManager.h"
@@ -25,14 +24,8 @@ struct Game {
 constexpr std::array<Game, 3> kGames = {Game{"BedroomMiniGame", "Item1"}, Game{"OfficeMiniGame", "Btn7"},
                                         Game{"ClothWash", "Cloth2"}};
 
-void prepare() {
-  mh::Log::setConsoleEcho(false);
-  mh::AssetRoot::set(MH_ASSETS_DIR);
-  mh::app::registerAllComponents();
-}
-
 void BM_MiniGameLoad(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   const Game& game = kGames[static_cast<size_t>(state.range(0))];
   state.SetLabel(game.scene);
   for (auto _ : state) {
@@ -48,7 +41,7 @@ void BM_MiniGameLoad(benchmark::State& state) {
 BENCHMARK(BM_MiniGameLoad)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_MiniGameCarryFrame(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   const Game& game = kGames[static_cast<size_t>(state.range(0))];
   state.SetLabel(game.scene);
   mh::World world;

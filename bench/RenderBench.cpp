@@ -3,11 +3,10 @@
 // figures at other sizes are in WindowBench).
 #include <benchmark/benchmark.h>
 
+#include "SceneBenchmarks.h"
+
 #include <string>
 
-#include "app/ComponentCatalog.h"
-#include "platform/core/AssetRoot.h"
-#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Screenshot.h"
@@ -18,12 +17,6 @@
 #include "platform/window/FrameDraw.h"
 
 namespace {
-
-void prepare() {
-  mh::Log::setConsoleEcho(false);
-  mh::AssetRoot::set(MH_ASSETS_DIR);
-  mh::app::registerAllComponents();
-}
 
 // `count` sprites of four kinds spread over the view, in a few orders, some turned.
 void fillWithSprites(mh::World& world, int count) {
@@ -43,7 +36,7 @@ void fillWithSprites(mh::World& world, int count) {
 }
 
 void BM_CollectDrawList(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   mh::World world;
   fillWithSprites(world, static_cast<int>(state.range(0)));
   mh::FrameDraw frame;
@@ -56,7 +49,7 @@ void BM_CollectDrawList(benchmark::State& state) {
 BENCHMARK(BM_CollectDrawList)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawFrameOffscreen(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   mh::World world;
   fillWithSprites(world, static_cast<int>(state.range(0)));
   mh::PixelImage image;
@@ -70,7 +63,7 @@ void BM_DrawFrameOffscreen(benchmark::State& state) {
 BENCHMARK(BM_DrawFrameOffscreen)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_KitchenTextureMemory(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   mh::World world;
   world.scenes().loadNow("KitchenScene");
   world.frame(1.0f / 60);

@@ -4,12 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <memory>
 
-#include "app/ComponentCatalog.h"
+#include "SceneBenchmarks.h"
 #include "minigames/bedroom_office/Bedroom.h"
-#include "platform/core/AssetRoot.h"
-#include "platform/core/Log.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
@@ -17,42 +14,18 @@ namespace {
 
 constexpr std::array<const char*, 2> kRooms = {"Bedroom", "OfficeScene"};
 
-void prepare() {
-  mh::Log::setConsoleEcho(false);
-  mh::AssetRoot::set(MH_ASSETS_DIR);
-  mh::app::registerAllComponents();
-}
-
 void BM_RoomLoad(benchmark::State& state) {
-  prepare();
-  const char* scene = kRooms[static_cast<size_t>(state.range(0))];
-  state.SetLabel(scene);
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto world = std::make_unique<mh::World>();
-    state.ResumeTiming();
-    if (!world->scenes().loadNow(scene).empty()) state.SkipWithError("the scene does not load");
-    state.PauseTiming();
-    world.reset();
-    state.ResumeTiming();
-  }
+  mh::bench::measureSceneLoad(state, kRooms[static_cast<size_t>(state.range(0))]);
 }
 BENCHMARK(BM_RoomLoad)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 void BM_RoomFrame(benchmark::State& state) {
-  prepare();
-  const char* scene = kRooms[static_cast<size_t>(state.range(0))];
-  state.SetLabel(scene);
-  mh::World world;
-  if (!world.scenes().loadNow(scene).empty()) state.SkipWithError("the scene does not load");
-  // Past the curtain and the saver's first second, into the room's steady life.
-  for (int i = 0; i < 120; ++i) world.frame(1.0f / 60.0f);
-  for (auto _ : state) world.frame(1.0f / 60.0f);
+  mh::bench::measureSceneFrame(state, kRooms[static_cast<size_t>(state.range(0))]);
 }
 BENCHMARK(BM_RoomFrame)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 void BM_BedroomFrameWithTheFireBurning(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   mh::World world;
   if (!world.scenes().loadNow("Bedroom").empty()) state.SkipWithError("the scene does not load");
   for (int i = 0; i < 120; ++i) world.frame(1.0f / 60.0f);

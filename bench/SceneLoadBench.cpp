@@ -3,23 +3,16 @@
 // 20,000 objects, each referring to the one before, to show that loading grows linearly.
 #include <benchmark/benchmark.h>
 
+#include "SceneBenchmarks.h"
+
 #include <memory>
 #include <string>
 
-#include "app/ComponentCatalog.h"
-#include "platform/core/AssetRoot.h"
-#include "platform/core/Log.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/World.h"
 
 namespace {
-
-void prepare() {
-  mh::Log::setConsoleEcho(false);
-  mh::AssetRoot::set(MH_ASSETS_DIR);
-  mh::app::registerAllComponents();
-}
 
 // `count` objects at the root, each with a button wired to the object before it. With
 // `sameNames` they are all "Item", so references read "Item#2", "Item#3", ...
@@ -37,7 +30,7 @@ std::string manyObjects(int count, bool sameNames) {
 }
 
 void BM_KitchenRead(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   const auto file = mh::SceneManager::fileOf("KitchenScene");
   for (auto _ : state) {
     mh::SceneReadResult read = mh::SceneLoader::readFile(file, "KitchenScene");
@@ -48,7 +41,7 @@ void BM_KitchenRead(benchmark::State& state) {
 BENCHMARK(BM_KitchenRead)->Unit(benchmark::kMicrosecond);
 
 void BM_KitchenLoad(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<mh::World>();
@@ -62,7 +55,7 @@ void BM_KitchenLoad(benchmark::State& state) {
 BENCHMARK(BM_KitchenLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_ManyObjectsLoad(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   const int count = static_cast<int>(state.range(0));
   const std::string text = manyObjects(count, state.range(1) != 0);
   for (auto _ : state) {

@@ -3,12 +3,11 @@
 // every physics step) or the hand shower held and spraying over the bath.
 #include <benchmark/benchmark.h>
 
+#include "SceneBenchmarks.h"
+
 #include <cmath>
 #include <memory>
 
-#include "app/ComponentCatalog.h"
-#include "platform/core/AssetRoot.h"
-#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,14 +18,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-void prepare() {
-  mh::Log::setConsoleEcho(false);
-  mh::AssetRoot::set(MH_ASSETS_DIR);
-  mh::app::registerAllComponents();
-}
-
 void BM_WashroomLoad(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   for (auto _ : state) {
     state.PauseTiming();
     auto world = std::make_unique<mh::World>();
@@ -42,7 +35,7 @@ BENCHMARK(BM_WashroomLoad)->Unit(benchmark::kMicrosecond);
 // 0: the sponge from its shelf rubbed to and fro over a spot (which the bench keeps dirty, so it
 // never clears); 1: the shower held in the bath, moved in small circles while it sprays.
 void BM_WashroomToyFrame(benchmark::State& state) {
-  prepare();
+  mh::bench::prepareGame();
   const bool sponge = state.range(0) == 0;
   state.SetLabel(sponge ? "sponge rubbing" : "shower spraying");
   mh::World world;
