@@ -2,6 +2,9 @@
 // the longest any one frame took (the stall a child feels), split into the game's own work and
 // the graphics driver's, with the texture bytes held once the room has settled and the texture
 // switches of a frame.
+// A second benchmark pans the settled room from one end to the other and back at a child's fast
+// pan, frame by frame at 60 a second: the frames held back for art coming into view (tiles of the
+// background, furniture) and the most texture memory held on the way.
 // It needs a display; tools/bench_window.sh runs it under a virtual one with Mesa's software GL
 // and vsync off, where the figures compare from run to run. Each repetition is one run (its row
 // gives that run's figures); the median row is what to compare.
@@ -13,10 +16,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ComponentCatalog.h"
 #include "app/WindowedDriver.h"
+#include "core/camera/CameraController.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Transform.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -143,5 +150,77 @@ void BM_WindowRoomEntry(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowRoomEntry)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
+
+// About one and a half screens a second: a quick swipe across the room.
+constexpr float kPanPerFrame = 0.25f;  // world units; the view is 10.6 wide
+constexpr std::chrono::microseconds kFrame(16667);
+
+struct PanFigures {
+  int frames = 0, held = 0;
+  double longestMs = 0;
+  std::size_t mostBytes = 0;
+};
+
+// Moves the camera to `toX` by kPanPerFrame a frame, one step of the frame thread each frame.
+void panTo(mh::app::WindowedDriver& driver, mh::Window& window, mh::Transform& camera, float toX, PanFigures& out) {
+  bool shown = false;
+  driver.afterFrame = [&shown](long, const mh::WindowState&) { shown = true; };
+  while (true) {
+    const mh::Vec3 at = camera.position();
+    const float dx = std::clamp(toX - at.x, -kPanPerFrame, kPanPerFrame);
+    camera.setPosition({at.x + dx, at.y, at.z});
+    const Clock::time_point start = Clock::now();
+    shown = false;
+    driver.step();
+    const Clock::duration took = Clock::now() - start;
+    ++out.frames;
+    if (!shown) ++out.held;
+    out.longestMs = std::max(out.longestMs, std::chrono::duration<double, std::milli>(took).count());
+    out.mostBytes = std::max(out.mostBytes, window.textureStats().bytes);
+    if (took < kFrame) std::this_thread::sleep_for(kFrame - took);
+    if (dx == 0) break;
+  }
+  driver.afterFrame = nullptr;
+}
+
+void BM_WindowRoomPan(benchmark::State& state) {
+  std::string error;
+  mh::Window* window = theWindow(error);
+  if (!window) {
+    state.SkipWithError(("needs a display (tools/bench_window.sh): " + error).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    mh::ComponentRegistry::global().resetClassWideState();
+    mh::World world;
+    prepare(world, *window);
+    mh::app::WindowedDriver driver(world, *window);
+    world.scenes().loadSceneAsync(kRoom);
+    stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
+    const Clock::time_point entered = Clock::now();
+    stepUntil(driver, *window, 0, [&] { return Clock::now() - entered > kSettle; });
+    mh::CameraController* pan = mh::CameraController::instance.get();
+    mh::Camera* camera = world.mainCamera();
+    if (!pan || !camera) {
+      state.SkipWithError("the room has no panning camera");
+      return;
+    }
+    PanFigures figures;
+    const float home = camera->transform().position().x;
+    for (const float x : {pan->maximum_CameraX, pan->minimum_CameraX, home})
+      panTo(driver, *window, camera->transform(), x, figures);
+    state.counters["panFrames"] = figures.frames;
+    state.counters["panHeldFrames"] = figures.held;
+    state.counters["panLongestMs"] = figures.longestMs;
+    state.counters["panMostTexMiB"] = static_cast<double>(figures.mostBytes) / kMiB;
+    state.counters["panAfterTexMiB"] = static_cast<double>(window->textureStats().bytes) / kMiB;
+    // Back where it began, once what it passed was let go.
+    const Clock::time_point back = Clock::now();
+    stepUntil(driver, *window, 0, [&] { return Clock::now() - back > kSettle; });
+    state.counters["panSettledTexMiB"] = static_cast<double>(window->textureStats().bytes) / kMiB;
+    state.counters["panSettledSwitches"] = static_cast<double>(window->textureStats().switches);
+  }
+}
+BENCHMARK(BM_WindowRoomPan)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace

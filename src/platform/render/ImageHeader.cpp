@@ -1,6 +1,9 @@
 #include "platform/render/ImageHeader.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -126,21 +129,29 @@ std::optional<Vec2> pngSize(std::span<const unsigned char> bytes, std::string& e
   return Vec2(static_cast<float>(w), static_cast<float>(h));
 }
 
-std::optional<Vec2> svgSize(std::string_view text, std::string& error) {
-  const std::optional<std::string_view> tag = svgOpeningTag(text);
-  if (!tag) {
-    error = "no <svg> element";
-    return std::nullopt;
-  }
+namespace {
+
+// The root element's size in CSS pixels and the user-space rectangle it shows.
+struct SvgRoot {
+  double width = 0, height = 0;
+  double boxX = 0, boxY = 0, boxWidth = 0, boxHeight = 0;
+  bool hasBox = false;
+};
+
+std::optional<SvgRoot> readRoot(std::string_view tag, std::string& error) {
   std::optional<double> width, height, boxWidth, boxHeight;
-  if (auto w = attribute(*tag, "width")) width = lengthInPixels(*w);
-  if (auto h = attribute(*tag, "height")) height = lengthInPixels(*h);
-  if (auto box = attribute(*tag, "viewBox")) {
+  SvgRoot root;
+  if (auto w = attribute(tag, "width")) width = lengthInPixels(*w);
+  if (auto h = attribute(tag, "height")) height = lengthInPixels(*h);
+  if (auto box = attribute(tag, "viewBox")) {
     std::string_view rest = *box;
     const auto x = parseNumber(rest), y = parseNumber(rest), bw = parseNumber(rest), bh = parseNumber(rest);
     if (x && y && bw && bh && *bw > 0 && *bh > 0) {
       boxWidth = bw;
       boxHeight = bh;
+      root.boxX = *x;
+      root.boxY = *y;
+      root.hasBox = true;
     }
   }
   // A missing side follows the viewBox's aspect.
@@ -158,7 +169,82 @@ std::optional<Vec2> svgSize(std::string_view text, std::string& error) {
     error = "SVG of an unusable size";
     return std::nullopt;
   }
-  return Vec2(static_cast<float>(*width), static_cast<float>(*height));
+  root.width = *width;
+  root.height = *height;
+  root.boxWidth = boxWidth.value_or(*width);
+  root.boxHeight = boxHeight.value_or(*height);
+  return root;
+}
+
+// The attributes of a tag with those named in `drop` left out; nothing if one is malformed.
+std::optional<std::string> withoutAttributes(std::string_view tag, std::initializer_list<std::string_view> drop) {
+  std::string kept;
+  size_t at = 0;
+  while (at < tag.size()) {
+    const size_t start = at;
+    while (at < tag.size() && isSpace(tag[at])) ++at;
+    if (at < tag.size() && tag[at] == '/') {  // an empty root element closing itself
+      kept.append(tag.substr(start));
+      break;
+    }
+    const size_t nameStart = at;
+    while (at < tag.size() && !isSpace(tag[at]) && tag[at] != '=') ++at;
+    const std::string_view name = tag.substr(nameStart, at - nameStart);
+    while (at < tag.size() && isSpace(tag[at])) ++at;
+    if (name.empty() || at >= tag.size() || tag[at] != '=') return std::nullopt;
+    ++at;
+    while (at < tag.size() && isSpace(tag[at])) ++at;
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return std::nullopt;
+    const size_t valueEnd = tag.find(tag[at], at + 1);
+    if (valueEnd == std::string_view::npos) return std::nullopt;
+    at = valueEnd + 1;
+    if (std::find(drop.begin(), drop.end(), name) == drop.end()) kept.append(tag.substr(start, at - start));
+  }
+  return kept;
+}
+
+std::string number(double value) {
+  char text[32];
+  const auto [end, ec] = toChars(text, text + sizeof text, value);
+  return ec == std::errc() ? std::string(text, end) : std::string("0");
+}
+
+}  // namespace
+
+std::optional<Vec2> svgSize(std::string_view text, std::string& error) {
+  const std::optional<std::string_view> tag = svgOpeningTag(text);
+  if (!tag) {
+    error = "no <svg> element";
+    return std::nullopt;
+  }
+  const std::optional<SvgRoot> root = readRoot(*tag, error);
+  if (!root) return std::nullopt;
+  return Vec2(static_cast<float>(root->width), static_cast<float>(root->height));
+}
+
+std::optional<std::string> svgWindow(std::string_view text, double x, double y, double width, double height,
+                                     int pixelWidth, int pixelHeight) {
+  const std::optional<std::string_view> tag = svgOpeningTag(text);
+  std::string error;
+  const std::optional<SvgRoot> root = tag ? readRoot(*tag, error) : std::nullopt;
+  if (!root || width <= 0 || height <= 0 || pixelWidth <= 0 || pixelHeight <= 0) return std::nullopt;
+  // An aspect of its own, or a viewBox of another shape than the picture, places the art in a
+  // way a window of it would not repeat.
+  if (attribute(*tag, "preserveAspectRatio")) return std::nullopt;
+  const double unitsX = root->boxWidth / root->width, unitsY = root->boxHeight / root->height;
+  if (std::abs(unitsX - unitsY) > 1e-9 * std::max(unitsX, unitsY)) return std::nullopt;
+  const std::optional<std::string> kept = withoutAttributes(*tag, {"width", "height", "viewBox", "preserveAspectRatio"});
+  if (!kept) return std::nullopt;
+  std::string out;
+  const size_t tagStart = static_cast<size_t>(tag->data() - text.data());
+  out.reserve(text.size() + 128);
+  out.append(text.substr(0, tagStart));
+  out += " width=\"" + std::to_string(pixelWidth) + "\" height=\"" + std::to_string(pixelHeight) + "\" viewBox=\"" +
+         number(root->boxX + x * unitsX) + " " + number(root->boxY + y * unitsY) + " " + number(width * unitsX) + " " +
+         number(height * unitsY) + "\" preserveAspectRatio=\"none\"";
+  out += *kept;
+  out.append(text.substr(tagStart + tag->size()));
+  return out;
 }
 
 bool svgIsComplete(std::string_view head, std::string_view tail) {

@@ -21,6 +21,19 @@ std::shared_ptr<const TextureSource> TextureSource::image(std::filesystem::path 
   return s;
 }
 
+std::shared_ptr<const TextureSource> TextureSource::region(const TextureSource& picture, Vec2 origin, Vec2 size) {
+  std::shared_ptr<TextureSource> s(new TextureSource());
+  s->id_ = nextTextureId();
+  s->kind_ = TextureKind::Image;
+  s->file_ = picture.file_;
+  s->naturalSize_ = size;
+  s->vector_ = picture.vector_;
+  s->region_ = true;
+  s->wholeSize_ = picture.naturalSize_;
+  s->regionOrigin_ = origin;
+  return s;
+}
+
 std::shared_ptr<const TextureSource> TextureSource::text(std::filesystem::path font, int pixelSize, std::string lines,
                                                          TextAlign align, Vec2 naturalSize) {
   std::shared_ptr<TextureSource> s(new TextureSource());

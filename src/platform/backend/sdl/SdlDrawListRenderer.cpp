@@ -1,7 +1,9 @@
 #include "platform/backend/sdl/SdlDrawListRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/ProjectSettings.h"
 #include "platform/render/TextureSource.h"
@@ -18,6 +20,54 @@ constexpr int kTextureSideCap = 4096;
 constexpr float kLargestOutputScale = 1.41421356f;
 // Any positive scale: the cache makes nothing smaller than its own smallest step.
 constexpr float kSmallestWanted = 1e-3f;
+// Canvas pixels around the view within which pictures are asked for before they show, so a room
+// panned finds what comes into view made: a quick swipe (one and a half screens a second) held
+// no frame back with this much to the sides, and held a few with half of it. Rooms pan sideways;
+// above and below only what moves comes into view, and what moved out of it a moment ago is
+// still held, so less is kept there.
+constexpr Vec2 kNearView{170.0f, 85.0f};
+constexpr Vec2 kOnScreen{0.0f, 0.0f};
+
+// Where an item lies on the canvas and what of its texture it shows.
+struct Extent {
+  Vec2 lo{1e30f}, hi{-1e30f}, uvLo{1e30f}, uvHi{-1e30f};
+};
+
+Extent extentOf(std::span<const DrawVertex> vertices) {
+  Extent e;
+  for (const DrawVertex& v : vertices) {
+    e.lo = glm::min(e.lo, v.position);
+    e.hi = glm::max(e.hi, v.position);
+    e.uvLo = glm::min(e.uvLo, v.uv);
+    e.uvHi = glm::max(e.uvHi, v.uv);
+  }
+  return e;
+}
+
+std::span<const DrawVertex> verticesOf(const DrawList& list, const DrawItem& item) {
+  return std::span<const DrawVertex>(list.vertices()).subspan(item.firstVertex, item.vertexCount);
+}
+
+// Whether it lies within `margin` canvas pixels of the logical screen. A position beyond a float
+// (an object scaled past it) lies nowhere.
+bool nearScreen(const Extent& e, Vec2 margin) {
+  const LogicalScreen& screen = Project::screen();
+  return e.hi.x >= -margin.x && e.lo.x <= screen.width + margin.x && e.hi.y >= -margin.y &&
+         e.lo.y <= screen.height + margin.y;
+}
+
+// Calls `visit(tile, corners)` for each tile of `set` whose piece of `quad` lies within `margin`
+// of the screen.
+template <class Visit>
+void forEachTileNear(const auto& set, const PictureTiles::UprightQuad& quad, Vec2 natural, Vec2 margin, Visit visit) {
+  for (int row = 0; row < set.grid.rows; ++row)
+    for (int column = 0; column < set.grid.columns; ++column) {
+      const Vec2 origin = set.grid.origin(column, row), size = set.grid.size(column, row, natural);
+      const auto piece = PictureTiles::pieceShowing(quad, origin / natural, (origin + size) / natural);
+      if (!piece || !nearScreen(extentOf(*piece), margin)) continue;
+      visit(set.tiles[static_cast<std::size_t>(row * set.grid.columns + column)], *piece);
+    }
+}
 
 Uint8 channel(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
 
@@ -56,40 +106,78 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
   const LogicalScreen& screen = Project::screen();
   const float sx = std::min(static_cast<float>(viewport.w) / screen.width, kLargestOutputScale);
   const float sy = std::min(static_cast<float>(viewport.h) / screen.height, kLargestOutputScale);
-  const auto& vertices = list.vertices();
   for (const DrawItem& item : list.items()) {
     if (!item.texture || transparent(list, item)) continue;
-    Vec2 lo(1e30f), hi(-1e30f), uvLo(1e30f), uvHi(-1e30f);
-    for (std::uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i) {
-      lo = glm::min(lo, vertices[i].position);
-      hi = glm::max(hi, vertices[i].position);
-      uvLo = glm::min(uvLo, vertices[i].uv);
-      uvHi = glm::max(uvHi, vertices[i].uv);
-    }
+    const Extent e = extentOf(verticesOf(list, item));
+    if (!nearScreen(e, kNearView)) continue;
     const Vec2 natural = item.texture->naturalSize();
-    const Vec2 uvSpan = glm::max(uvHi - uvLo, Vec2(1e-3f));
-    const float need = std::max((hi.x - lo.x) * sx / (uvSpan.x * natural.x), (hi.y - lo.y) * sy / (uvSpan.y * natural.y));
+    const Vec2 uvSpan = glm::max(e.uvHi - e.uvLo, Vec2(1e-3f));
+    const float need = std::max((e.hi.x - e.lo.x) * sx / (uvSpan.x * natural.x), (e.hi.y - e.lo.y) * sy / (uvSpan.y * natural.y));
     // An object scaled beyond a float draws nothing (see drawList); it asks for no texture.
     if (!std::isfinite(need)) continue;
     // One drawn at no size (a title about to pop in from nothing) still asks for its smallest
     // picture: asking for none, it would never be ready, and the window, holding the world until
     // it is, would never let it grow.
-    textures_.want(item.texture, std::max(need, kSmallestWanted));
+    const float scale = std::max(need, kSmallestWanted);
+    if (const TileSet* set = tilesOf(list, item, true)) {
+      const auto quad = PictureTiles::uprightQuad(verticesOf(list, item));
+      forEachTileNear(*set, *quad, natural, kNearView,
+                      [&](const std::shared_ptr<const TextureSource>& tile, const auto&) { textures_.want(tile, scale); });
+      continue;
+    }
+    textures_.want(item.texture, scale);
   }
 }
 
+const SdlDrawListRenderer::TileSet* SdlDrawListRenderer::tilesOf(const DrawList& list, const DrawItem& item, bool make) {
+  if (const TileSet* found = std::as_const(*this).tilesOf(list, item)) return found;
+  const TextureSource& picture = *item.texture;
+  const Vec2 natural = picture.naturalSize();
+  if (!make || picture.kind() != TextureKind::Image || picture.isRegion() || !picture.scalable() ||
+      std::max(natural.x, natural.y) <= PictureTiles::kTiledAbove || !PictureTiles::uprightQuad(verticesOf(list, item)))
+    return nullptr;
+  TileSet set;
+  set.picture = item.texture;
+  set.grid = PictureTiles::gridFor(natural);
+  for (int row = 0; row < set.grid.rows; ++row)
+    for (int column = 0; column < set.grid.columns; ++column)
+      set.tiles.push_back(TextureSource::region(picture, set.grid.origin(column, row), set.grid.size(column, row, natural)));
+  return &(tileSets_[picture.id()] = std::move(set));
+}
+
+const SdlDrawListRenderer::TileSet* SdlDrawListRenderer::tilesOf(const DrawList& list, const DrawItem& item) const {
+  // Only an upright quad of one colour can be cut along the tiles; drawn otherwise (turned,
+  // bent as a mesh), the picture is drawn whole.
+  const auto it = tileSets_.find(item.texture->id());
+  return it != tileSets_.end() && PictureTiles::uprightQuad(verticesOf(list, item)) ? &it->second : nullptr;
+}
+
+void SdlDrawListRenderer::forgetGoneTileSets() {
+  std::erase_if(tileSets_, [](const auto& entry) { return entry.second.picture.expired(); });
+}
+
 void SdlDrawListRenderer::prepare(const FrameDraw& frame, const SDL_Rect& viewport, bool waitForArt, double nowSeconds) {
+  forgetGoneTileSets();
   for (const DrawList* list : {&frame.world, &frame.ui, &frame.overlay}) wantScales(*list, viewport);
   textures_.update(waitForArt, nowSeconds);
 }
 
 bool SdlDrawListRenderer::ready(const FrameDraw& frame) const {
-  // Only what was asked for is coming: a picture that asks for nothing never holds a frame.
+  // Only what shows and was asked for is coming: a picture off the screen, or one that asks for
+  // nothing, never holds a frame.
+  auto waiting = [&](const TextureSource& t) { return !textures_.find(t) && textures_.coming(t); };
   for (const DrawList* list : {&frame.world, &frame.ui, &frame.overlay})
-    for (const DrawItem& item : list->items())
-      if (item.texture && !transparent(*list, item) && !textures_.find(*item.texture) &&
-          textures_.coming(*item.texture))
+    for (const DrawItem& item : list->items()) {
+      if (!item.texture || transparent(*list, item) || !nearScreen(extentOf(verticesOf(*list, item)), kOnScreen)) continue;
+      if (const TileSet* set = tilesOf(*list, item)) {
+        bool held = false;
+        forEachTileNear(*set, *PictureTiles::uprightQuad(verticesOf(*list, item)), item.texture->naturalSize(), kOnScreen,
+                        [&](const std::shared_ptr<const TextureSource>& tile, const auto&) { held = held || waiting(*tile); });
+        if (held) return false;
+      } else if (waiting(*item.texture)) {
         return false;
+      }
+    }
   return true;
 }
 
@@ -152,65 +240,80 @@ void SdlDrawListRenderer::pushTriangle(const SDL_Vertex& a, const SDL_Vertex& b,
 
 void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewport) {
   const LogicalScreen& screen = Project::screen();
-  const float sx = static_cast<float>(viewport.w) / screen.width;
-  const float sy = static_cast<float>(viewport.h) / screen.height;
-  const float ox = static_cast<float>(viewport.x), oy = static_cast<float>(viewport.y);
+  Output out;
+  out.sx = static_cast<float>(viewport.w) / screen.width;
+  out.sy = static_cast<float>(viewport.h) / screen.height;
+  out.ox = static_cast<float>(viewport.x);
+  out.oy = static_cast<float>(viewport.y);
+  out.height = screen.height;
   // SDL's software renderer turns texture coordinates into whole texels by truncation; a nudge
   // of a 64th of a texel keeps an atlas picture's edges on the texels a texture of its own has
   // (the padding around it takes the nudge; SDL refuses coordinates beyond the texture).
-  const float softwareNudge = splitLargeTriangles_ ? 1.0f / 64.0f : 0.0f;
-  const auto& vertices = list.vertices();
-  const auto& indices = list.indices();
+  out.nudge = splitLargeTriangles_ ? 1.0f / 64.0f : 0.0f;
   int targetWidth = 0, targetHeight = 0;
   SDL_GetRendererOutputSize(renderer_, &targetWidth, &targetHeight);
   targetSize_ = {static_cast<float>(targetWidth), static_cast<float>(targetHeight)};
+  const std::span<const std::uint32_t> indices(list.indices());
+  static constexpr std::uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
   for (const DrawItem& item : list.items()) {
-    // Fully transparent, it would change nothing; left out, it keeps no texture in use.
-    if (transparent(list, item)) continue;
+    // Fully transparent, or off the screen, it would change nothing; left out, it keeps no
+    // texture in use.
+    if (transparent(list, item) || !nearScreen(extentOf(verticesOf(list, item)), kOnScreen)) continue;
+    if (const TileSet* set = item.texture ? tilesOf(list, item) : nullptr) {
+      forEachTileNear(*set, *PictureTiles::uprightQuad(verticesOf(list, item)), item.texture->naturalSize(), kOnScreen,
+                      [&](const std::shared_ptr<const TextureSource>& tile, const std::array<DrawVertex, 4>& piece) {
+                        if (const SdlTextureCache::Placement* placement = textures_.drawFrom(*tile))
+                          emit(piece, kQuad, 0, placement, out);
+                      });
+      continue;
+    }
     const SdlTextureCache::Placement* placement = item.texture ? textures_.drawFrom(*item.texture) : nullptr;
     // A picture without a texture draws nothing rather than a coloured block.
     if (item.texture && !placement) continue;
-    // An object scaled beyond a float has no place on the screen; the renderer is not asked.
-    const auto first = vertices.begin() + item.firstVertex;
-    if (!splitLargeTriangles_ &&
-        !std::all_of(first, first + item.vertexCount,
-                     [](const DrawVertex& v) { return std::isfinite(v.position.x) && std::isfinite(v.position.y); }))
-      continue;
-    SDL_Texture* texture = placement ? placement->texture : nullptr;
-    const SdlTextureCache::Placement none;
-    const SdlTextureCache::Placement& at = placement ? *placement : none;
-    const float nudge = at.width < at.textureWidth && at.height < at.textureHeight ? softwareNudge : 0.0f;
-    // Plain coloured triangles draw from the white texel of the page in hand, if it has one.
-    SDL_FPoint white{0, 0};
-    const bool fromWhite = !item.texture && batchAny_ && textures_.whiteTexel(batchTexture_, white);
-    if (fromWhite) texture = batchTexture_;
-    auto output = [&](const DrawVertex& v) {
-      return SDL_Vertex{SDL_FPoint{ox + v.position.x * sx, oy + (screen.height - v.position.y) * sy},
-                        SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
-                        fromWhite ? white
-                                  : SDL_FPoint{(at.x + v.uv.x * at.width + nudge) / at.textureWidth,
-                                               (at.y + v.uv.y * at.height + nudge) / at.textureHeight}};
-    };
-    const bool opaque = placement && placement->opaque &&
-                        std::all_of(first, first + item.vertexCount, [](const DrawVertex& v) { return v.color.a >= 1.0f; });
-    if (batchAny_ && (texture != batchTexture_ || opaque != batchOpaque_)) {
-      flush();
-      if (texture != batchTexture_) ++switches_;
-    }
-    batchTexture_ = texture;
-    batchOpaque_ = opaque;
-    batchAny_ = true;
-    if (splitLargeTriangles_) {
-      for (std::uint32_t i = item.firstIndex; i + 3 <= item.firstIndex + item.indexCount; i += 3)
-        pushTriangle(output(vertices[indices[i]]), output(vertices[indices[i + 1]]), output(vertices[indices[i + 2]]), 0);
-      continue;
-    }
-    const int base = static_cast<int>(batchVertices_.size()) - static_cast<int>(item.firstVertex);
-    for (std::uint32_t i = item.firstVertex; i < item.firstVertex + item.vertexCount; ++i)
-      batchVertices_.push_back(output(vertices[i]));
-    for (std::uint32_t i = item.firstIndex; i < item.firstIndex + item.indexCount; ++i)
-      batchIndices_.push_back(static_cast<int>(indices[i]) + base);
+    emit(verticesOf(list, item), indices.subspan(item.firstIndex, item.indexCount), item.firstVertex, placement, out);
   }
+}
+
+void SdlDrawListRenderer::emit(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                               std::uint32_t indexBase, const SdlTextureCache::Placement* placement, const Output& out) {
+  // An object scaled beyond a float has no place on the screen; the renderer is not asked.
+  if (!splitLargeTriangles_ && !std::all_of(vertices.begin(), vertices.end(), [](const DrawVertex& v) {
+        return std::isfinite(v.position.x) && std::isfinite(v.position.y);
+      }))
+    return;
+  SDL_Texture* texture = placement ? placement->texture : nullptr;
+  const SdlTextureCache::Placement none;
+  const SdlTextureCache::Placement& at = placement ? *placement : none;
+  const float nudge = at.width < at.textureWidth && at.height < at.textureHeight ? out.nudge : 0.0f;
+  // Plain coloured triangles draw from the white texel of the page in hand, if it has one.
+  SDL_FPoint white{0, 0};
+  const bool fromWhite = !placement && batchAny_ && textures_.whiteTexel(batchTexture_, white);
+  if (fromWhite) texture = batchTexture_;
+  auto output = [&](const DrawVertex& v) {
+    return SDL_Vertex{SDL_FPoint{out.ox + v.position.x * out.sx, out.oy + (out.height - v.position.y) * out.sy},
+                      SDL_Color{channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)},
+                      fromWhite ? white
+                                : SDL_FPoint{(at.x + v.uv.x * at.width + nudge) / at.textureWidth,
+                                             (at.y + v.uv.y * at.height + nudge) / at.textureHeight}};
+  };
+  const bool opaque = placement && placement->opaque &&
+                      std::all_of(vertices.begin(), vertices.end(), [](const DrawVertex& v) { return v.color.a >= 1.0f; });
+  if (batchAny_ && (texture != batchTexture_ || opaque != batchOpaque_)) {
+    flush();
+    if (texture != batchTexture_) ++switches_;
+  }
+  batchTexture_ = texture;
+  batchOpaque_ = opaque;
+  batchAny_ = true;
+  if (splitLargeTriangles_) {
+    for (std::size_t i = 0; i + 3 <= indices.size(); i += 3)
+      pushTriangle(output(vertices[indices[i] - indexBase]), output(vertices[indices[i + 1] - indexBase]),
+                   output(vertices[indices[i + 2] - indexBase]), 0);
+    return;
+  }
+  const int base = static_cast<int>(batchVertices_.size());
+  for (const DrawVertex& v : vertices) batchVertices_.push_back(output(v));
+  for (std::uint32_t i : indices) batchIndices_.push_back(static_cast<int>(i - indexBase) + base);
 }
 
 void SdlDrawListRenderer::draw(const FrameDraw& frame, const SDL_Rect& viewport) {

@@ -2,13 +2,20 @@
 // Draws a frame's draw lists with SDL_RenderGeometry into a rectangle of any SDL renderer (the
 // window's or the offscreen software one), from the textures of its SdlTextureCache: one call per
 // run of items that share a texture and a blend mode; opaque art (a background) is drawn without
-// blending.
+// blending. Only pictures on the screen, or near it, ask for textures: what the view has left is
+// let go after a while. A picture several screens large (a room's background) is drawn in tiles,
+// each asked for only near the view.
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend/sdl/SdlTextureCache.h"
+#include "platform/render/PictureTiles.h"
 #include "platform/render/TextureCacheStats.h"
 
 namespace mh {
@@ -43,8 +50,27 @@ class SdlDrawListRenderer {
   double lastDriverMs() const { return textures_.lastDriverMs(); }
 
  private:
+  // The tiles of a picture drawn in tiles, made when first drawn and kept while it lives.
+  struct TileSet {
+    std::weak_ptr<const TextureSource> picture;
+    PictureTiles::Grid grid;
+    std::vector<std::shared_ptr<const TextureSource>> tiles;
+  };
+  // Canvas to output: the viewport's scale and place, and the software renderer's nudge.
+  struct Output {
+    float sx = 1, sy = 1, ox = 0, oy = 0, height = 0, nudge = 0;
+  };
+
   void wantScales(const DrawList& list, const SDL_Rect& viewport);
   void drawList(const DrawList& list, const SDL_Rect& viewport);
+  // The tiles `item` is drawn in, or null when it is drawn whole; `make` makes them at first.
+  const TileSet* tilesOf(const DrawList& list, const DrawItem& item, bool make);
+  const TileSet* tilesOf(const DrawList& list, const DrawItem& item) const;
+  void forgetGoneTileSets();
+  // Adds triangles (`indices` counting from `vertices`' first) to the batch, drawn from
+  // `placement` (null: plain coloured).
+  void emit(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices, std::uint32_t indexBase,
+            const SdlTextureCache::Placement* placement, const Output& out);
   void flush();
   void pushTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
 
@@ -55,6 +81,7 @@ class SdlDrawListRenderer {
   bool splitLargeTriangles_ = false;
   SDL_FPoint targetSize_{0, 0};
   SdlTextureCache textures_;
+  std::unordered_map<std::uint64_t, TileSet> tileSets_;
   std::size_t switches_ = 0;
   // The run being gathered for one SDL_RenderGeometry call.
   SDL_Texture* batchTexture_ = nullptr;

@@ -4,8 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/ImageHeader.h"
 
 namespace mh {
 
@@ -47,6 +54,50 @@ void copyPadded(const SDL_Surface& rgba, int padding, PixelImage& out) {
   }
 }
 
+SurfacePtr asRgba(SurfacePtr loaded) {
+  return loaded ? SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)) : nullptr;
+}
+
+// The SVG drawn through a window on the pixels `window` of it made at `scale`; nothing where its
+// root cannot be rewritten for that.
+SurfacePtr loadWindow(const std::filesystem::path& file, float scale, const PictureTiles::PixelRect& window) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::optional<std::string> windowed =
+      ImageHeader::svgWindow(text, window.x / double{scale}, window.y / double{scale}, window.width / double{scale},
+                             window.height / double{scale}, window.width, window.height);
+  if (!windowed) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(windowed->data(), static_cast<int>(windowed->size()));
+  if (!rw) return nullptr;
+  SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, window.width, window.height));
+  SDL_RWclose(rw);
+  return surface;
+}
+
+// `out`, (width + 2 padding) x (height + 2 padding), from `source` whose pixel (0, 0) is the
+// picture's pixel `sourceAt`; a pixel beyond `valid` (the part of the picture there is) takes the
+// nearest one within it.
+void copyAround(const SDL_Surface& source, Vec2 sourceAt, const PictureTiles::PixelRect& pixels,
+                const PictureTiles::PixelRect& valid, int padding, PixelImage& out) {
+  out.width = pixels.width + 2 * padding;
+  out.height = pixels.height + 2 * padding;
+  out.rgba.assign(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4, 0);
+  const int firstX = std::max(valid.x, static_cast<int>(sourceAt.x)), firstY = std::max(valid.y, static_cast<int>(sourceAt.y));
+  const int lastX = std::min(valid.x + valid.width, static_cast<int>(sourceAt.x) + source.w) - 1;
+  const int lastY = std::min(valid.y + valid.height, static_cast<int>(sourceAt.y) + source.h) - 1;
+  if (lastX < firstX || lastY < firstY) return;
+  const auto* base = static_cast<const std::uint8_t*>(source.pixels);
+  for (int y = 0; y < out.height; ++y) {
+    const int fromY = std::clamp(pixels.y - padding + y, firstY, lastY) - static_cast<int>(sourceAt.y);
+    const std::uint8_t* row = base + static_cast<std::ptrdiff_t>(fromY) * source.pitch;
+    std::uint8_t* to = out.rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) * 4;
+    for (int x = 0; x < out.width; ++x) {
+      const int fromX = std::clamp(pixels.x - padding + x, firstX, lastX) - static_cast<int>(sourceAt.x);
+      std::memcpy(to + static_cast<std::ptrdiff_t>(x) * 4, row + static_cast<std::ptrdiff_t>(fromX) * 4, 4);
+    }
+  }
+}
+
 bool everyPixelCovered(const PixelImage& image) {
   for (std::size_t i = 3; i < image.rgba.size(); i += 4)
     if (image.rgba[i] != 255) return false;
@@ -55,10 +106,47 @@ bool everyPixelCovered(const PixelImage& image) {
 
 }  // namespace
 
+RasterResult rasteriseImageRegion(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
+                                  PictureTiles::PixelRect pixels, int padding) {
+  RasterResult result;
+  padding = std::max(0, padding);
+  const PictureTiles::PixelRect all{0, 0, std::max(1, static_cast<int>(std::ceil(whole.x * scale))),
+                                    std::max(1, static_cast<int>(std::ceil(whole.y * scale)))};
+  // The part of the picture the tile and its padding take, within the picture.
+  const int x0 = std::max(0, pixels.x - padding), y0 = std::max(0, pixels.y - padding);
+  const int x1 = std::min(all.width, pixels.x + pixels.width + padding);
+  const int y1 = std::min(all.height, pixels.y + pixels.height + padding);
+  if (x1 <= x0 || y1 <= y0) {
+    result.error = file.generic_string() + ": a tile outside its picture";
+    return result;
+  }
+  const PictureTiles::PixelRect window{x0, y0, x1 - x0, y1 - y0};
+  // nanosvg clamps what lies beyond its target's right edge into the last pixels; the window
+  // drawn reaches a few pixels past what is kept on every side, so none of those is kept.
+  constexpr int kGuard = 4;
+  const PictureTiles::PixelRect drawn{x0 - kGuard, y0 - kGuard, window.width + 2 * kGuard, window.height + 2 * kGuard};
+  Vec2 sourceAt(static_cast<float>(drawn.x), static_cast<float>(drawn.y));
+  SurfacePtr rgba = vector ? asRgba(loadWindow(file, scale, drawn)) : nullptr;
+  // A picture that cannot be windowed (or a PNG) is made whole and the tile cut from it.
+  if (!rgba) {
+    rgba = asRgba(load(file, vector, all.width, all.height));
+    sourceAt = Vec2(0, 0);
+  }
+  if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
+    result.error = file.generic_string() + ": " + IMG_GetError();
+    return result;
+  }
+  if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+  copyAround(*rgba, sourceAt, pixels, window, padding, result.pixels);
+  if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+  result.opaque = everyPixelCovered(result.pixels);
+  return result;
+}
+
 RasterResult rasteriseImageFile(const std::filesystem::path& file, bool vector, int width, int height, int padding) {
   RasterResult result;
   SurfacePtr loaded = load(file, vector, std::max(1, width), std::max(1, height));
-  SurfacePtr rgba = loaded ? SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)) : nullptr;
+  SurfacePtr rgba = asRgba(std::move(loaded));
   if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
     result.error = file.generic_string() + ": " + IMG_GetError();
     return result;

@@ -22,6 +22,15 @@ namespace {
 // border never reads its neighbour.
 constexpr int kPadding = 1;
 
+// A page left with less than this share of the pictures its batch placed on it is emptied into a
+// new one with the next batch: the room before, or what a room shows only as it opens (its
+// curtains), leaves holes no new picture may fit. Measured against what it was planned with, a
+// page packed loosely from the start is not emptied again and again.
+constexpr double kFullEnough = 0.7;
+// A free slot takes a picture up to this much smaller (in area) than it: tiles fit the tiles
+// gone exactly, and a small picture does not keep a large slot from the one it would fit.
+constexpr double kLargestWaste = 1.5;
+
 // No art is drawn at an eighth of its size: what the output stretches further (a fader's flat
 // colour over the whole screen) is stretched from this.
 constexpr float kLargestMagnification = 8.0f;
@@ -111,7 +120,11 @@ void SdlTextureCache::release(const Raster& raster) {
   Page& p = pages_[static_cast<std::size_t>(raster.page)];
   --p.pictures;
   p.usedArea -= static_cast<std::size_t>(raster.slotWidth) * static_cast<std::size_t>(raster.slotHeight);
-  if (p.pictures == 0) p = Page{};  // its place in pages_ is free again
+  if (p.pictures == 0) {
+    p = Page{};  // its place in pages_ is free again
+    return;
+  }
+  p.freeSlots.push_back({raster.x - kPadding, raster.y - kPadding, raster.slotWidth, raster.slotHeight});
 }
 
 void SdlTextureCache::forget(Entry& entry) {
@@ -148,19 +161,28 @@ std::vector<SdlTextureCache::Request> SdlTextureCache::collectRequests() {
       if (!e.current || !serves(e.current->scale, e.wanted)) makeText(e, *source, quantisedScale(e.wanted));
       continue;
     }
-    const Vec2 natural = source->naturalSize();
-    // Within the largest texture the renderer takes, whatever the art asks for.
+    // Within the largest texture the renderer takes, whatever the art asks for; a tile as large
+    // as its whole picture may be, so its tiles look as the picture would.
+    const Vec2 whole = source->isRegion() ? source->wholeSize() : source->naturalSize();
     const float largest = std::min(kLargestMagnification,
-                                   static_cast<float>(maxSide_ - 2 * kPadding) / std::max({natural.x, natural.y, 1.0f}));
+                                   static_cast<float>(maxSide_ - 2 * kPadding) / std::max({whole.x, whole.y, 1.0f}));
     const Raster* have = e.incoming ? &*e.incoming : e.current ? &*e.current : nullptr;
     if (have && (!source->scalable() || serves(have->scale, e.wanted, largest))) continue;
-    const float scale = source->scalable() ? std::min(quantisedScale(e.wanted), largest) : 1.0f;
-    requests.push_back({id, scale, std::max(1, static_cast<int>(std::ceil(natural.x * scale))),
-                        std::max(1, static_cast<int>(std::ceil(natural.y * scale)))});
+    requests.push_back(requestFor(id, *source, source->scalable() ? std::min(quantisedScale(e.wanted), largest) : 1.0f));
   }
   // Placing in the order the sources were made keeps headless pictures the same from run to run.
   std::sort(requests.begin(), requests.end(), [](const Request& a, const Request& b) { return a.id < b.id; });
   return requests;
+}
+
+SdlTextureCache::Request SdlTextureCache::requestFor(std::uint64_t id, const TextureSource& source, float scale) {
+  const Vec2 natural = source.naturalSize();
+  if (source.isRegion()) {
+    const PictureTiles::PixelRect px = PictureTiles::regionPixels(source.wholeSize(), source.regionOrigin(), natural, scale);
+    return {id, scale, px.width, px.height, px.x, px.y};
+  }
+  return {id, scale, std::max(1, static_cast<int>(std::ceil(natural.x * scale))),
+          std::max(1, static_cast<int>(std::ceil(natural.y * scale)))};
 }
 
 void SdlTextureCache::moveOutOfSparsePages(std::vector<Request>& requests) {
@@ -168,16 +190,64 @@ void SdlTextureCache::moveOutOfSparsePages(std::vector<Request>& requests) {
   // with this batch, so it can go.
   for (std::size_t p = 0; p < pages_.size(); ++p) {
     const Page& page = pages_[p];
-    if (!page.texture || page.batch == batch_ || page.usedArea * 2 >= static_cast<std::size_t>(page.width) * page.height)
-      continue;
+    if (!page.texture || page.batch == batch_ || !sparse(page)) continue;
     for (auto& [key, e] : entries_) {
       if (!e.current || e.current->page != static_cast<int>(p) || e.incoming || e.failed) continue;
       const auto id = key;  // a structured binding cannot be captured by the wasm toolchain's clang
       const auto already = std::find_if(requests.begin(), requests.end(), [&](const Request& r) { return r.id == id; });
       if (already == requests.end())
-        requests.push_back({id, e.current->scale, e.current->width, e.current->height});
+        requests.push_back({id, e.current->scale, e.current->width, e.current->height, e.current->sourceX,
+                            e.current->sourceY});
     }
   }
+}
+
+bool SdlTextureCache::sparse(const Page& page) const {
+  return static_cast<double>(page.usedArea) < kFullEnough * static_cast<double>(page.plannedArea);
+}
+
+int SdlTextureCache::takeFreeSlot(int width, int height, SDL_Rect& slot) {
+  int bestPage = -1;
+  std::size_t bestIndex = 0;
+  double bestArea = kLargestWaste * width * height;
+  for (std::size_t p = 0; p < pages_.size(); ++p) {
+    const Page& page = pages_[p];
+    // A page being emptied takes nothing new.
+    if (!page.texture || sparse(page)) continue;
+    for (std::size_t i = 0; i < page.freeSlots.size(); ++i) {
+      const SDL_Rect& r = page.freeSlots[i];
+      const double area = static_cast<double>(r.w) * r.h;
+      if (r.w >= width && r.h >= height && area <= bestArea) {
+        bestPage = static_cast<int>(p);
+        bestIndex = i;
+        bestArea = area;
+      }
+    }
+  }
+  if (bestPage < 0) return -1;
+  std::vector<SDL_Rect>& slots = pages_[static_cast<std::size_t>(bestPage)].freeSlots;
+  slot = slots[bestIndex];
+  slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(bestIndex));
+  return bestPage;
+}
+
+void SdlTextureCache::placeAt(Entry& entry, const Request& request, int page, SDL_Rect slot) {
+  Page& p = pages_[static_cast<std::size_t>(page)];
+  Raster raster;
+  raster.page = page;
+  raster.x = slot.x + kPadding;
+  raster.y = slot.y + kPadding;
+  raster.width = request.width;
+  raster.height = request.height;
+  raster.slotWidth = slot.w;
+  raster.slotHeight = slot.h;
+  raster.sourceX = request.sourceX;
+  raster.sourceY = request.sourceY;
+  raster.scale = request.scale;
+  ++p.pictures;
+  p.usedArea += static_cast<std::size_t>(slot.w) * static_cast<std::size_t>(slot.h);
+  entry.incoming = std::move(raster);
+  startJob(request.id, entry);
 }
 
 void SdlTextureCache::place(std::vector<Request>& requests) {
@@ -198,12 +268,20 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
     const int padded = std::max(r.width, r.height) + 2 * kPadding;
     if (padded > pageSide() / 2) {
       e.incoming = own(nullptr, r.width, r.height, r.scale);  // made when its pixels go up
+      e.incoming->sourceX = r.sourceX;
+      e.incoming->sourceY = r.sourceY;
       startJob(r.id, e);
+      continue;
+    }
+    SDL_Rect slot;
+    if (const int page = takeFreeSlot(r.width + 2 * kPadding, r.height + 2 * kPadding, slot); page >= 0) {
+      placeAt(e, r, page, slot);
       continue;
     }
     paged.push_back(&r);
     sizes.push_back({r.width + 2 * kPadding, r.height + 2 * kPadding});
   }
+  if (paged.empty()) return;
   // A white texel for the batch's plain coloured triangles (lines) to be drawn from its page.
   sizes.push_back({3, 3});
   const AtlasPlan plan = planAtlas(sizes, pageSide());
@@ -228,31 +306,24 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
   whitePage.whiteY = white.y + 1;
   for (std::size_t i = 0; i < paged.size(); ++i) {
     const Request& r = *paged[i];
-    Entry& e = entries_[r.id];
     const int page = pageIndex[static_cast<std::size_t>(plan.places[i].page)];
-    Page& p = pages_[static_cast<std::size_t>(page)];
-    Raster raster;
-    raster.page = page;
-    raster.x = plan.places[i].x + kPadding;
-    raster.y = plan.places[i].y + kPadding;
-    raster.width = r.width;
-    raster.height = r.height;
-    raster.slotWidth = sizes[i].width;
-    raster.slotHeight = sizes[i].height;
-    raster.scale = r.scale;
-    ++p.pictures;
-    p.usedArea += static_cast<std::size_t>(sizes[i].width) * static_cast<std::size_t>(sizes[i].height);
-    e.incoming = std::move(raster);
-    startJob(r.id, e);
+    placeAt(entries_[r.id], r, page, SDL_Rect{plan.places[i].x, plan.places[i].y, sizes[i].width, sizes[i].height});
   }
+  for (const int page : pageIndex) pages_[static_cast<std::size_t>(page)].plannedArea = pages_[static_cast<std::size_t>(page)].usedArea;
 }
 
 void SdlTextureCache::startJob(std::uint64_t id, Entry& entry) {
   const std::shared_ptr<const TextureSource> source = entry.source.lock();
   const Raster& r = *entry.incoming;
   const int padding = r.page >= 0 ? kPadding : 0;
-  entry.ticket = workers_.submit([file = source->file(), vector = source->scalable(), w = r.width, h = r.height,
-                                  padding] { return rasteriseImageFile(file, vector, w, h, padding); });
+  if (source->isRegion()) {
+    entry.ticket = workers_.submit([file = source->file(), vector = source->scalable(), whole = source->wholeSize(),
+                                    scale = r.scale, pixels = PictureTiles::PixelRect{r.sourceX, r.sourceY, r.width, r.height},
+                                    padding] { return rasteriseImageRegion(file, vector, whole, scale, pixels, padding); });
+  } else {
+    entry.ticket = workers_.submit([file = source->file(), vector = source->scalable(), w = r.width, h = r.height,
+                                    padding] { return rasteriseImageFile(file, vector, w, h, padding); });
+  }
   jobs_[entry.ticket] = id;
   entry.pixels.reset();
   entry.rowsUploaded = 0;
@@ -349,6 +420,7 @@ bool SdlTextureCache::uploadSome(Entry& entry, std::size_t& budget) {
 
 void SdlTextureCache::settle(Entry& entry) {
   entry.incoming->opaque = entry.pixels->opaque;
+  if (const std::shared_ptr<const TextureSource> source = entry.source.lock()) setShown(*entry.incoming, *source);
   if (entry.current) release(*entry.current);
   entry.current = std::move(entry.incoming);
   entry.incoming.reset();
@@ -368,7 +440,22 @@ void SdlTextureCache::makeText(Entry& entry, const TextureSource& source, float 
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   if (entry.current) release(*entry.current);
   entry.current = own(std::move(texture), surface->w, surface->h, scale);
+  setShown(*entry.current, source);
   refreshPlacement(entry);
+}
+
+void SdlTextureCache::setShown(Raster& raster, const TextureSource& source) {
+  if (!source.isRegion()) {
+    raster.shownX = raster.shownY = 0;
+    raster.shownWidth = static_cast<float>(raster.width);
+    raster.shownHeight = static_cast<float>(raster.height);
+    return;
+  }
+  const Vec2 at = source.regionOrigin() * raster.scale, size = source.naturalSize() * raster.scale;
+  raster.shownX = at.x - static_cast<float>(raster.sourceX);
+  raster.shownY = at.y - static_cast<float>(raster.sourceY);
+  raster.shownWidth = size.x;
+  raster.shownHeight = size.y;
 }
 
 void SdlTextureCache::refreshPlacement(Entry& entry) {
@@ -384,10 +471,10 @@ void SdlTextureCache::refreshPlacement(Entry& entry) {
     p.textureWidth = static_cast<float>(r.slotWidth);
     p.textureHeight = static_cast<float>(r.slotHeight);
   }
-  p.x = static_cast<float>(r.x);
-  p.y = static_cast<float>(r.y);
-  p.width = static_cast<float>(r.width);
-  p.height = static_cast<float>(r.height);
+  p.x = static_cast<float>(r.x) + r.shownX;
+  p.y = static_cast<float>(r.y) + r.shownY;
+  p.width = r.shownWidth;
+  p.height = r.shownHeight;
   p.opaque = r.opaque;
 }
 

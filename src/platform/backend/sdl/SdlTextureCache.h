@@ -83,8 +83,10 @@ class SdlTextureCache {
     int width = 0, height = 0;
     int pictures = 0;        // placed on it, made or coming
     std::size_t usedArea = 0;
+    std::size_t plannedArea = 0;  // what its batch placed on it
     std::uint64_t batch = 0;  // the update that planned it
     int whiteX = -1, whiteY = -1;  // a white texel with a white texel around it, if it has one
+    std::vector<SDL_Rect> freeSlots;  // where pictures gone were, for others of about their size
   };
   // One picture of a source: in a page (padded) or in a texture of its own.
   struct Raster {
@@ -92,8 +94,12 @@ class SdlTextureCache {
     TexturePtr own;
     int x = 0, y = 0, width = 0, height = 0;  // the picture's rectangle, padding left out
     int slotWidth = 0, slotHeight = 0;       // what it takes: in its page, padded, or its texture
+    int sourceX = 0, sourceY = 0;  // where its pixels start in the picture made at its scale (a tile)
     float scale = 0;
     bool opaque = false;
+    // What of it the source shows, from its top-left: a tile's pixels are rounded out to whole
+    // ones, so it shows a little less than it holds; a whole picture shows all of it.
+    float shownX = 0, shownY = 0, shownWidth = 0, shownHeight = 0;
   };
   struct Entry {
     std::weak_ptr<const TextureSource> source;
@@ -112,6 +118,7 @@ class SdlTextureCache {
     std::uint64_t id;
     float scale;
     int width, height;
+    int sourceX = 0, sourceY = 0;
   };
 
   // Forgets the sources gone and those unused for kUnusedLifetime, with what they hold.
@@ -119,7 +126,13 @@ class SdlTextureCache {
   void forget(Entry& entry);
   void moveOutOfSparsePages(std::vector<Request>& requests);
   std::vector<Request> collectRequests();
+  static Request requestFor(std::uint64_t id, const TextureSource& source, float scale);
   void place(std::vector<Request>& requests);
+  // A slot of a picture gone that fits `width` x `height` (padded) without wasting much, taken
+  // from its page's free slots; its page's index, or -1.
+  int takeFreeSlot(int width, int height, SDL_Rect& slot);
+  void placeAt(Entry& entry, const Request& request, int page, SDL_Rect slot);
+  bool sparse(const Page& page) const;
   void startJob(std::uint64_t id, Entry& entry);
   void takeResults(bool wait);
   void upload(bool unlimited);
@@ -132,6 +145,7 @@ class SdlTextureCache {
   void makeText(Entry& entry, const TextureSource& source, float scale);
   void release(const Raster& raster);
   void settle(Entry& entry);
+  static void setShown(Raster& raster, const TextureSource& source);
   void refreshPlacement(Entry& entry);
   Raster own(TexturePtr texture, int width, int height, float scale) const;
   TexturePtr makeTexture(int width, int height) const;

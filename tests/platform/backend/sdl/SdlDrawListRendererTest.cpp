@@ -2,12 +2,18 @@
 // textures and a frame switches between them rarely; a picture keeps drawing from what it has
 // while a larger one is made; opaque art is drawn without blending only while it is not faded;
 // art that cannot be made, drawn at no size or fully transparent, never holds a frame back; art
-// unused for a few seconds is let go and made again when it is drawn again.
+// unused for a few seconds is let go and made again when it is drawn again; art off the screen
+// asks for nothing; a picture several screens wide is drawn in tiles, held only near the view,
+// that show exactly what the whole picture would.
 #include "platform/backend/sdl/SdlDrawListRenderer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+
+#include "platform/backend/sdl/SdlRasteriser.h"
 
 #include "platform/render/TextureSource.h"
 #include "platform/window/FrameDraw.h"
@@ -21,12 +27,17 @@ std::shared_ptr<const TextureSource> art(const char* name) {
   return TextureSource::image(kArt / (std::string(name) + ".svg"), {100, 100}, true);
 }
 
-// A square of `side` canvas pixels with its bottom-left corner at `at`.
-void square(DrawList& list, const std::shared_ptr<const TextureSource>& texture, Vec2 at, float side, int order,
-            Color color = Color{}) {
-  const Vec2 corners[4] = {at, at + Vec2(side, 0), at + Vec2(side, side), at + Vec2(0, side)};
+// A rectangle of `size` canvas pixels with its bottom-left corner at `at`.
+void rectangle(DrawList& list, const std::shared_ptr<const TextureSource>& texture, Vec2 at, Vec2 size, int order,
+               Color color = Color{}) {
+  const Vec2 corners[4] = {at, at + Vec2(size.x, 0), at + size, at + Vec2(0, size.y)};
   static constexpr Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   list.addQuad(DrawSortKey{0, order, 0, static_cast<unsigned long>(order)}, texture, corners, kUvs, color);
+}
+
+void square(DrawList& list, const std::shared_ptr<const TextureSource>& texture, Vec2 at, float side, int order,
+            Color color = Color{}) {
+  rectangle(list, texture, at, Vec2(side), order, color);
 }
 
 class SdlDrawing : public ::testing::Test {
@@ -204,6 +215,114 @@ TEST_F(SdlDrawing, ArtUnusedForItsLifetimeIsLetGoAndComesBackWhole) {
   EXPECT_GT(drawer_->stats().bytes, after);
   EXPECT_EQ(at(150, 150).r, 255);
   EXPECT_EQ(at(150, 150).g, 0);
+}
+
+TEST_F(SdlDrawing, APictureOffTheScreenAsksForNothingAndIsMadeAsItComesIn) {
+  const std::shared_ptr<const TextureSource> toy = art("Red");
+  auto frameWithToyAt = [&](float x) {
+    FrameDraw frame;
+    square(frame.world, toy, {x, 100}, 100, 0);
+    return frame;
+  };
+  drawWhole(frameWithToyAt(2000));
+  EXPECT_EQ(drawer_->stats().bytes, 0u) << "far beyond the right edge";
+  // Just beyond the edge it is made ahead of showing, and holds no frame back meanwhile.
+  const FrameDraw near = frameWithToyAt(1400);
+  drawer_->prepare(near, kScreen, false);
+  EXPECT_TRUE(drawer_->ready(near));
+  drawWhole(near);
+  EXPECT_GT(drawer_->stats().bytes, 0u);
+  drawWhole(frameWithToyAt(1300));
+  EXPECT_EQ(at(1320, 150).r, 255);
+}
+
+// A picture 2000 x 300 of stripes, rings and a slanted band (its viewBox half its pixels), drawn
+// at its own size: in tiles. The same file read as a picture of half the size and drawn twice as
+// large is made whole at the same pixels: what the tiles must show.
+class WidePicture : public SdlDrawing {
+ protected:
+  void SetUp() override {
+    SdlDrawing::SetUp();
+    tiled_ = TextureSource::image(kArt / "Wide.svg", {2000, 300}, true);
+    whole_ = TextureSource::image(kArt / "Wide.svg", {1000, 150}, true);
+  }
+  static FrameDraw frameAt(const std::shared_ptr<const TextureSource>& picture, float x, float width = 2000) {
+    FrameDraw frame;
+    frame.clearColor = Color{0, 0, 0, 1};
+    rectangle(frame.world, picture, {x, 100}, {width, width * 0.15f}, 0);
+    return frame;
+  }
+  std::vector<SDL_Color> screen() const {
+    std::vector<SDL_Color> pixels;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1360; ++x) pixels.push_back(at(x, y));
+    return pixels;
+  }
+  // The pixels of the picture drawn in tiles, at canvas x `left` and `width` wide, that show what
+  // the picture drawn whole shows nowhere around them. SDL's software renderer picks texels by
+  // truncation, so the two may show an edge a part of a pixel apart, and nanosvg's smoothing of an
+  // edge differs by a few levels with where its window starts; a seam, a gap or a tile out of
+  // place shows colours the whole picture has nowhere near.
+  int outOfPlace(float left, float width = 2000) {
+    drawWhole(frameAt(tiled_, left, width));
+    const std::vector<SDL_Color> tiles = screen();
+    drawWhole(frameAt(whole_, left, width));
+    const std::vector<SDL_Color> whole = screen();
+    int wrong = 0;
+    // The picture's own border pixels, partly covered, differ with the scale it was made at.
+    auto onBorder = [&](int x, int y) {
+      const float top = 100 + width * 0.15f;
+      return std::abs(static_cast<float>(x) - left) < 2 || std::abs(static_cast<float>(x) - left - width) < 2 ||
+             std::abs(static_cast<float>(y) - 100) < 2 || std::abs(static_cast<float>(y) - top) < 2;
+    };
+    for (int y = 1; y + 1 < 768; ++y)
+      for (int x = 1; x + 1 < 1360; ++x) {
+        if (onBorder(x, y)) continue;
+        const SDL_Color shown = tiles[static_cast<std::size_t>(y * 1360 + x)];
+        int low[3] = {255, 255, 255}, high[3] = {0, 0, 0};
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const SDL_Color c = whole[static_cast<std::size_t>((y + dy) * 1360 + x + dx)];
+            const int channels[3] = {c.r, c.g, c.b};
+            for (int k = 0; k < 3; ++k) {
+              low[k] = std::min(low[k], channels[k]);
+              high[k] = std::max(high[k], channels[k]);
+            }
+          }
+        const int channels[3] = {shown.r, shown.g, shown.b};
+        for (int k = 0; k < 3; ++k)
+          if (channels[k] < low[k] - 12 || channels[k] > high[k] + 12) {
+            ++wrong;
+            break;
+          }
+      }
+    return wrong;
+  }
+
+  std::shared_ptr<const TextureSource> tiled_, whole_;
+};
+
+TEST_F(WidePicture, ItsTilesShowWhatThePictureMadeWholeWould) {
+  // On whole pixels and between them. (At other sizes the picture made whole is made at a scale
+  // rounded to its whole size in pixels, a little off the tiles' own: no reference there.)
+  for (const float left : {-300.0f, -123.4f}) EXPECT_LE(outOfPlace(left), 4) << "at " << left << ": no seam, nothing out of place";
+}
+
+TEST_F(WidePicture, OnlyTheTilesNearTheViewAreHeldAndPannedTheOnesLeftBehindGo) {
+  // Its left edge a little past the middle of the screen: most of it lies beyond the right edge.
+  drawWhole(frameAt(tiled_, 700), 0.0);
+  EXPECT_LT(drawer_->stats().bytes, std::size_t{2000} * 300 * 4 * 6 / 10) << "far less than the whole picture";
+  // Panned so its right end shows, then left there until what it passed was let go: what is held
+  // is what the same view holds when drawn first.
+  double now = 0;
+  for (float x = 700; x >= -600; x -= 50) drawWhole(frameAt(tiled_, x), now += 0.05);
+  for (int i = 0; i < 60; ++i) drawWhole(frameAt(tiled_, -600), now += 0.1);
+  const std::size_t panned = drawer_->stats().bytes;
+  SdlDrawListRenderer fresh(renderer_);
+  fresh.prepare(frameAt(tiled_, -600), kScreen, true);
+  // Pages are emptied once they hold less than 70 % of what they were made for.
+  EXPECT_LE(panned, fresh.stats().bytes * 3 / 2);
+  EXPECT_EQ(outOfPlace(-600), 0);
 }
 
 }  // namespace
