@@ -65,6 +65,8 @@ struct Step {
 
 struct Steps {
   std::vector<Step> steps;
+  // From the first step to the first frame shown once `until` held (the room seen whole).
+  double shownAfterMs = 0;
   Step longest() const {
     const auto it = std::max_element(steps.begin(), steps.end(), [](const Step& a, const Step& b) { return a.ms < b.ms; });
     return it == steps.end() ? Step{} : *it;
@@ -86,12 +88,15 @@ Steps stepUntil(mh::app::WindowedDriver& driver, mh::Window& window, int frames,
   driver.afterFrame = [&shown](long, const mh::WindowState&) { ++shown; };
   Steps out;
   int startAt = -1;
-  const Clock::time_point giveUp = Clock::now() + std::chrono::seconds(60);
+  const Clock::time_point begun = Clock::now();
+  const Clock::time_point giveUp = begun + std::chrono::seconds(60);
   while (Clock::now() < giveUp) {
     const Clock::time_point start = Clock::now();
     driver.step();
     out.steps.push_back({std::chrono::duration<double, std::milli>(Clock::now() - start).count(), window.lastPresentCost()});
     if (startAt < 0 && until()) startAt = shown;
+    if (startAt >= 0 && shown > startAt && out.shownAfterMs == 0)
+      out.shownAfterMs = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
     if (startAt >= 0 && shown - startAt >= frames && window.textureStats().coming == 0) break;
   }
   driver.afterFrame = nullptr;
@@ -136,7 +141,9 @@ void BM_WindowRoomEntry(benchmark::State& state) {
     mh::app::WindowedDriver driver(world, *window);
     stepUntil(driver, *window, 30, [] { return true; });
     world.scenes().loadSceneAsync(kRoom);
-    report(state, "entry", stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; }));
+    const Steps entry = stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
+    report(state, "entry", entry);
+    state.counters["entryShownAfterMs"] = entry.shownAfterMs;
     // The room settled: its fader faded out and its curtains open, and the art they drew from
     // let go once unused for its lifetime.
     const Clock::time_point entered = Clock::now();

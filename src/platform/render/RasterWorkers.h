@@ -24,6 +24,9 @@ struct RasterResult {
   PixelImage pixels;
   bool opaque = false;  // every pixel fully covered
   std::string error;    // empty when the pixels are made
+  // A job that made several pictures at once (tiles of one picture): each of them, in the order
+  // asked, and nothing in `pixels`.
+  std::vector<RasterResult> parts;
 };
 
 class RasterWorkers {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/render/ImageHeader.h"
 
@@ -108,39 +109,52 @@ bool everyPixelCovered(const PixelImage& image) {
 
 RasterResult rasteriseImageRegion(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
                                   PictureTiles::PixelRect pixels, int padding) {
-  RasterResult result;
+  return std::move(rasteriseImageRegions(file, vector, whole, scale, std::span(&pixels, 1), padding).front());
+}
+
+std::vector<RasterResult> rasteriseImageRegions(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
+                                                std::span<const PictureTiles::PixelRect> regions, int padding) {
+  std::vector<RasterResult> results(regions.size());
+  auto failAll = [&](const std::string& error) {
+    for (RasterResult& r : results) r.error = file.generic_string() + ": " + error;
+    return results;
+  };
   padding = std::max(0, padding);
-  const PictureTiles::PixelRect all{0, 0, std::max(1, static_cast<int>(std::ceil(whole.x * scale))),
-                                    std::max(1, static_cast<int>(std::ceil(whole.y * scale)))};
-  // The part of the picture the tile and its padding take, within the picture.
-  const int x0 = std::max(0, pixels.x - padding), y0 = std::max(0, pixels.y - padding);
-  const int x1 = std::min(all.width, pixels.x + pixels.width + padding);
-  const int y1 = std::min(all.height, pixels.y + pixels.height + padding);
-  if (x1 <= x0 || y1 <= y0) {
-    result.error = file.generic_string() + ": a tile outside its picture";
-    return result;
+  const int wholeWidth = std::max(1, static_cast<int>(std::ceil(whole.x * scale)));
+  const int wholeHeight = std::max(1, static_cast<int>(std::ceil(whole.y * scale)));
+  // What each region and its padding take of the picture, and the window on them all.
+  std::vector<PictureTiles::PixelRect> valid;
+  int x0 = wholeWidth, y0 = wholeHeight, x1 = 0, y1 = 0;
+  for (const PictureTiles::PixelRect& r : regions) {
+    const int left = std::max(0, r.x - padding), top = std::max(0, r.y - padding);
+    const int right = std::min(wholeWidth, r.x + r.width + padding), bottom = std::min(wholeHeight, r.y + r.height + padding);
+    if (right <= left || bottom <= top) return failAll("a tile outside its picture");
+    valid.push_back({left, top, right - left, bottom - top});
+    x0 = std::min(x0, left);
+    y0 = std::min(y0, top);
+    x1 = std::max(x1, right);
+    y1 = std::max(y1, bottom);
   }
-  const PictureTiles::PixelRect window{x0, y0, x1 - x0, y1 - y0};
-  // nanosvg clamps what lies beyond its target's right edge into the last pixels; the window
-  // drawn reaches a few pixels past what is kept on every side, so none of those is kept.
+  if (regions.empty()) return results;
+  // nanosvg folds what lies past its target's right edge into the last pixels; the window drawn
+  // reaches a few pixels past what is kept on every side, so none of those is kept.
   constexpr int kGuard = 4;
-  const PictureTiles::PixelRect drawn{x0 - kGuard, y0 - kGuard, window.width + 2 * kGuard, window.height + 2 * kGuard};
+  const PictureTiles::PixelRect drawn{x0 - kGuard, y0 - kGuard, x1 - x0 + 2 * kGuard, y1 - y0 + 2 * kGuard};
   Vec2 sourceAt(static_cast<float>(drawn.x), static_cast<float>(drawn.y));
   SurfacePtr rgba = vector ? asRgba(loadWindow(file, scale, drawn)) : nullptr;
-  // A picture that cannot be windowed (or a PNG) is made whole and the tile cut from it.
+  // A picture that cannot be windowed (or a PNG) is made whole and the tiles cut from it.
   if (!rgba) {
-    rgba = asRgba(load(file, vector, all.width, all.height));
+    rgba = asRgba(load(file, vector, wholeWidth, wholeHeight));
     sourceAt = Vec2(0, 0);
   }
-  if (!rgba || rgba->w <= 0 || rgba->h <= 0) {
-    result.error = file.generic_string() + ": " + IMG_GetError();
-    return result;
-  }
+  if (!rgba || rgba->w <= 0 || rgba->h <= 0) return failAll(IMG_GetError());
   if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-  copyAround(*rgba, sourceAt, pixels, window, padding, result.pixels);
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    copyAround(*rgba, sourceAt, regions[i], valid[i], padding, results[i].pixels);
+    results[i].opaque = everyPixelCovered(results[i].pixels);
+  }
   if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
-  result.opaque = everyPixelCovered(result.pixels);
-  return result;
+  return results;
 }
 
 RasterResult rasteriseImageFile(const std::filesystem::path& file, bool vector, int width, int height, int padding) {

@@ -2,6 +2,8 @@
 // Art files made into pixels with SDL_image, on any thread: an SVG rasterised at the size asked,
 // a PNG at its own.
 #include <filesystem>
+#include <span>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/PictureTiles.h"
@@ -18,5 +20,9 @@ RasterResult rasteriseImageFile(const std::filesystem::path& file, bool vector, 
 // SVG is drawn through a window on just that part of it.
 RasterResult rasteriseImageRegion(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
                                   PictureTiles::PixelRect pixels, int padding);
+// Several regions of one picture at once, in the order asked: the SVG is read and drawn once,
+// through one window on them all (reading it is most of what a small tile costs).
+std::vector<RasterResult> rasteriseImageRegions(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
+                                                std::span<const PictureTiles::PixelRect> regions, int padding);
 
 }  // namespace mh

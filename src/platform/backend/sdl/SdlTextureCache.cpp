@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "platform/backend/sdl/SdlFontCache.h"
 #include "platform/backend/sdl/SdlRasteriser.h"
@@ -30,6 +35,8 @@ constexpr double kFullEnough = 0.7;
 // A free slot takes a picture up to this much smaller (in area) than it: tiles fit the tiles
 // gone exactly, and a small picture does not keep a large slot from the one it would fit.
 constexpr double kLargestWaste = 1.5;
+// Jobs a batch of tiles of one picture is made in: as many as there are workers, at most.
+constexpr int kTileBands = 4;
 
 // No art is drawn at an eighth of its size: what the output stretches further (a fader's flat
 // colour over the whole screen) is stretched from this.
@@ -94,7 +101,10 @@ SdlTextureCache::Raster SdlTextureCache::own(TexturePtr texture, int width, int 
 
 void SdlTextureCache::want(const std::shared_ptr<const TextureSource>& source, float scale) {
   Entry& e = entries_[source->id()];
-  if (e.source.expired()) e.source = source;
+  if (e.source.expired()) {
+    e.source = source;
+    e.tile = source->isRegion();
+  }
   e.wanted = std::max(e.wanted, scale);
   e.used = true;
 }
@@ -127,11 +137,21 @@ void SdlTextureCache::release(const Raster& raster) {
   p.freeSlots.push_back({raster.x - kPadding, raster.y - kPadding, raster.slotWidth, raster.slotHeight});
 }
 
-void SdlTextureCache::forget(Entry& entry) {
-  if (entry.ticket != 0) {
-    workers_.cancel(entry.ticket);
-    jobs_.erase(entry.ticket);
+void SdlTextureCache::leaveJob(std::uint64_t id, Entry& entry) {
+  if (entry.ticket == 0) return;
+  const auto job = jobs_.find(entry.ticket);
+  if (job != jobs_.end()) {
+    std::erase_if(job->second, [id](const Waiting& w) { return w.id == id; });
+    if (job->second.empty()) {
+      workers_.cancel(entry.ticket);
+      jobs_.erase(job);
+    }
   }
+  entry.ticket = 0;
+}
+
+void SdlTextureCache::forget(std::uint64_t id, Entry& entry) {
+  leaveJob(id, entry);
   if (entry.current) release(*entry.current);
   if (entry.incoming) release(*entry.incoming);
 }
@@ -142,12 +162,12 @@ void SdlTextureCache::dropGoneAndUnused(double now) {
     if (e.used) e.lastUsed = now;
     e.used = false;
     // One that could not be made holds nothing, and is not tried again while its source lives.
-    const bool unused = !e.failed && now - e.lastUsed >= kUnusedLifetime;
+    const bool unused = !e.failed && now - e.lastUsed >= (e.tile ? kTileLifetime : kUnusedLifetime);
     if (!e.source.expired() && !unused) {
       ++it;
       continue;
     }
-    forget(e);
+    forget(it->first, e);
     it = entries_.erase(it);
   }
 }
@@ -247,20 +267,18 @@ void SdlTextureCache::placeAt(Entry& entry, const Request& request, int page, SD
   ++p.pictures;
   p.usedArea += static_cast<std::size_t>(slot.w) * static_cast<std::size_t>(slot.h);
   entry.incoming = std::move(raster);
-  startJob(request.id, entry);
 }
 
 void SdlTextureCache::place(std::vector<Request>& requests) {
   if (requests.empty()) return;
+  std::vector<std::uint64_t> placed;
   std::vector<const Request*> paged;
   std::vector<AtlasSize> sizes;
   for (const Request& r : requests) {
     Entry& e = entries_[r.id];
+    placed.push_back(r.id);
     if (e.incoming) {  // a size asked before and not in yet: this one replaces it
-      if (e.ticket != 0) {
-        workers_.cancel(e.ticket);
-        jobs_.erase(e.ticket);
-      }
+      leaveJob(r.id, e);
       release(*e.incoming);
       e.incoming.reset();
       e.pixels.reset();
@@ -270,7 +288,6 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
       e.incoming = own(nullptr, r.width, r.height, r.scale);  // made when its pixels go up
       e.incoming->sourceX = r.sourceX;
       e.incoming->sourceY = r.sourceY;
-      startJob(r.id, e);
       continue;
     }
     SDL_Rect slot;
@@ -281,7 +298,10 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
     paged.push_back(&r);
     sizes.push_back({r.width + 2 * kPadding, r.height + 2 * kPadding});
   }
-  if (paged.empty()) return;
+  if (paged.empty()) {
+    startJobs(placed);
+    return;
+  }
   // A white texel for the batch's plain coloured triangles (lines) to be drawn from its page.
   sizes.push_back({3, 3});
   const AtlasPlan plan = planAtlas(sizes, pageSide());
@@ -310,6 +330,70 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
     placeAt(entries_[r.id], r, page, SDL_Rect{plan.places[i].x, plan.places[i].y, sizes[i].width, sizes[i].height});
   }
   for (const int page : pageIndex) pages_[static_cast<std::size_t>(page)].plannedArea = pages_[static_cast<std::size_t>(page)].usedArea;
+  startJobs(placed);
+}
+
+void SdlTextureCache::startJobs(const std::vector<std::uint64_t>& placed) {
+  // Tiles of one picture (file and size) at one scale, in atlas pages, are made together.
+  std::map<std::tuple<std::string, float, float, float>, std::vector<std::uint64_t>> tiles;
+  for (const std::uint64_t id : placed) {
+    Entry& e = entries_[id];
+    const std::shared_ptr<const TextureSource> source = e.source.lock();
+    if (source->isRegion() && e.incoming->page >= 0)
+      tiles[{source->file().string(), source->wholeSize().x, source->wholeSize().y, e.incoming->scale}].push_back(id);
+    else
+      startJob(id, e);
+  }
+  for (const auto& [key, ids] : tiles) {
+    // In bands across the longer side of what they cover, one for each worker at most: each
+    // band reads the picture once, and the workers share them.
+    const auto cell = [&](std::uint64_t id) {
+      const Vec2 at = entries_[id].source.lock()->regionOrigin() / PictureTiles::kTileSide;
+      return std::pair{static_cast<int>(at.x), static_cast<int>(at.y)};
+    };
+    int columns[2] = {INT_MAX, INT_MIN}, rows[2] = {INT_MAX, INT_MIN};
+    for (const std::uint64_t id : ids) {
+      const auto [column, row] = cell(id);
+      columns[0] = std::min(columns[0], column);
+      columns[1] = std::max(columns[1], column);
+      rows[0] = std::min(rows[0], row);
+      rows[1] = std::max(rows[1], row);
+    }
+    const bool byRow = columns[1] - columns[0] >= rows[1] - rows[0];
+    const int first = byRow ? rows[0] : columns[0], lines = (byRow ? rows[1] : columns[1]) - first + 1;
+    const int bands = std::min(lines, kTileBands);
+    std::vector<std::vector<std::uint64_t>> band(static_cast<std::size_t>(bands));
+    for (const std::uint64_t id : ids) {
+      const auto [column, row] = cell(id);
+      band[static_cast<std::size_t>(((byRow ? row : column) - first) * bands / lines)].push_back(id);
+    }
+    for (const auto& members : band)
+      if (!members.empty()) startTileJob(members);
+  }
+}
+
+void SdlTextureCache::startTileJob(const std::vector<std::uint64_t>& ids) {
+  const std::shared_ptr<const TextureSource> source = entries_[ids.front()].source.lock();
+  std::vector<PictureTiles::PixelRect> regions;
+  for (const std::uint64_t id : ids) {
+    const Raster& r = *entries_[id].incoming;
+    regions.push_back({r.sourceX, r.sourceY, r.width, r.height});
+  }
+  const std::uint64_t ticket =
+      workers_.submit([file = source->file(), vector = source->scalable(), whole = source->wholeSize(),
+                       scale = entries_[ids.front()].incoming->scale, regions = std::move(regions)] {
+        RasterResult result;
+        result.parts = rasteriseImageRegions(file, vector, whole, scale, regions, kPadding);
+        return result;
+      });
+  std::vector<Waiting>& waiting = jobs_[ticket];
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    Entry& e = entries_[ids[i]];
+    e.ticket = ticket;
+    e.pixels.reset();
+    e.rowsUploaded = 0;
+    waiting.push_back({ids[i], i});
+  }
 }
 
 void SdlTextureCache::startJob(std::uint64_t id, Entry& entry) {
@@ -324,7 +408,7 @@ void SdlTextureCache::startJob(std::uint64_t id, Entry& entry) {
     entry.ticket = workers_.submit([file = source->file(), vector = source->scalable(), w = r.width, h = r.height,
                                     padding] { return rasteriseImageFile(file, vector, w, h, padding); });
   }
-  jobs_[entry.ticket] = id;
+  jobs_[entry.ticket] = {{id, kWholeResult}};
   entry.pixels.reset();
   entry.rowsUploaded = 0;
 }
@@ -333,20 +417,23 @@ void SdlTextureCache::takeResults(bool wait) {
   for (RasterWorkers::Done& done : wait ? workers_.takeAll() : workers_.takeFinished()) {
     const auto job = jobs_.find(done.ticket);
     if (job == jobs_.end()) continue;
-    const std::uint64_t id = job->second;
+    const std::vector<Waiting> waiting = std::move(job->second);
     jobs_.erase(job);
-    const auto it = entries_.find(id);
-    if (it == entries_.end() || it->second.ticket != done.ticket || !it->second.incoming) continue;
-    Entry& e = it->second;
-    e.ticket = 0;
-    if (!done.result.error.empty()) {
-      Log::warn("drawing: cannot make a texture from " + done.result.error);
-      e.failed = true;
-      release(*e.incoming);
-      e.incoming.reset();
-      continue;
+    for (const Waiting& w : waiting) {
+      const auto it = entries_.find(w.id);
+      if (it == entries_.end() || it->second.ticket != done.ticket || !it->second.incoming) continue;
+      Entry& e = it->second;
+      e.ticket = 0;
+      RasterResult& result = w.part == kWholeResult ? done.result : done.result.parts[w.part];
+      if (!result.error.empty()) {
+        Log::warn("drawing: cannot make a texture from " + result.error);
+        e.failed = true;
+        release(*e.incoming);
+        e.incoming.reset();
+        continue;
+      }
+      e.pixels = std::move(result);
     }
-    e.pixels = std::move(done.result);
   }
 }
 

@@ -6,7 +6,10 @@
 // uploaded a few megabytes a frame, so no frame stalls on a room's art; a picture whose size must
 // change keeps drawing from what it has, scaled, until the new one is in. A picture nothing has
 // asked for or drawn from for a few seconds is let go (its place in a page freed, its own texture
-// destroyed); asked for again, it is made again like a new one.
+// destroyed); asked for again, it is made again like a new one. A slot a picture left in a page
+// takes a new picture of about its size; a page left with much less than it was planned with is
+// emptied into a new one. Tiles of a large picture asked for together are made a few jobs for
+// them all, each reading the picture once.
 #include <SDL.h>
 
 #include <cstdint>
@@ -68,6 +71,9 @@ class SdlTextureCache {
   // hidden for a moment, or a fade about to turn, to find it still there; short enough that a
   // room's curtains and fader, gone after its first seconds, do not hold their megabytes.
   static constexpr double kUnusedLifetime = 3.0;
+  // A tile of a large picture is unused only once the view has left it (nothing hides a part of
+  // a background): it goes sooner, so a pan across a room does not hold the whole room.
+  static constexpr double kTileLifetime = 1.0;
   // The most one update counts of the time since the one before: a pause between frames (the
   // game in the background, a long load on the frame thread) is not time a picture went unused,
   // or the frame shown on return would have lost its art.
@@ -109,6 +115,7 @@ class SdlTextureCache {
     std::optional<RasterResult> pixels;   // back from the worker, waiting for upload
     int rowsUploaded = 0;
     bool failed = false;
+    bool tile = false;  // a region of a larger picture
     float wanted = 0;  // this frame
     bool used = false;    // asked for or drawn from since the last update
     double lastUsed = 0;  // when it last was, by the update's clock
@@ -123,7 +130,7 @@ class SdlTextureCache {
 
   // Forgets the sources gone and those unused for kUnusedLifetime, with what they hold.
   void dropGoneAndUnused(double now);
-  void forget(Entry& entry);
+  void forget(std::uint64_t id, Entry& entry);
   void moveOutOfSparsePages(std::vector<Request>& requests);
   std::vector<Request> collectRequests();
   static Request requestFor(std::uint64_t id, const TextureSource& source, float scale);
@@ -133,7 +140,13 @@ class SdlTextureCache {
   int takeFreeSlot(int width, int height, SDL_Rect& slot);
   void placeAt(Entry& entry, const Request& request, int page, SDL_Rect slot);
   bool sparse(const Page& page) const;
+  // Starts the workers on what `placed` lack: tiles of one picture together, a few jobs for them
+  // all, anything else alone.
+  void startJobs(const std::vector<std::uint64_t>& placed);
   void startJob(std::uint64_t id, Entry& entry);
+  void startTileJob(const std::vector<std::uint64_t>& ids);
+  // Takes `entry` (under `id`) off the job making it; the job stops once nobody waits for it.
+  void leaveJob(std::uint64_t id, Entry& entry);
   void takeResults(bool wait);
   void upload(bool unlimited);
   bool makeTarget(Entry& entry, std::size_t& toMake, bool& madeOne);
@@ -154,7 +167,14 @@ class SdlTextureCache {
   int maxSide_;
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::vector<Page> pages_;  // a page gone leaves an empty slot, so indices hold
-  std::unordered_map<std::uint64_t, std::uint64_t> jobs_;  // ticket -> source id
+  // Who waits for a job: each source id, with the part of the job's result that is its picture
+  // (kWholeResult: all of it).
+  struct Waiting {
+    std::uint64_t id;
+    std::size_t part;
+  };
+  static constexpr std::size_t kWholeResult = static_cast<std::size_t>(-1);
+  std::unordered_map<std::uint64_t, std::vector<Waiting>> jobs_;  // by ticket
   std::uint64_t batch_ = 0;
   double callerNow_ = 0;  // the caller's clock at the last update
   double clock_ = 0;      // time of frames drawn, kLongestStep at most between two
