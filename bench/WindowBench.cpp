@@ -35,7 +35,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kRoom = "KitchenScene";
+// The kitchen, or the scene MH_ROOM names (MH_ROOM=Bedroom tools/bench_window.sh).
+const char* const kRoom = std::getenv("MH_ROOM") ? std::getenv("MH_ROOM") : "KitchenScene";
 constexpr const char* kBefore = "Selection";
 constexpr double kMiB = 1024.0 * 1024.0;
 // Long enough for the room's opening fade and curtains, and for the window to let go of the art

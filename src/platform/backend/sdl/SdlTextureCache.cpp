@@ -35,6 +35,8 @@ constexpr double kFullEnough = 0.7;
 // A free slot takes a picture up to this much smaller (in area) than it: tiles fit the tiles
 // gone exactly, and a small picture does not keep a large slot from the one it would fit.
 constexpr double kLargestWaste = 1.5;
+// Pages smaller than this (in pixels) are merged into the next batch.
+constexpr std::size_t kSmallPage = 512 * 512;
 // Jobs a batch of tiles of one picture is made in: as many as there are workers, at most.
 constexpr int kTileBands = 4;
 
@@ -207,10 +209,14 @@ SdlTextureCache::Request SdlTextureCache::requestFor(std::uint64_t id, const Tex
 
 void SdlTextureCache::moveOutOfSparsePages(std::vector<Request>& requests) {
   // A page whose pictures mostly went (the room before) is emptied by making the few left again
-  // with this batch, so it can go.
+  // with this batch, so it can go. So is a small one when new pictures come: pictures that came
+  // one by one (animals popping in, a pan's columns) gather in one page instead of a page each.
+  const bool newPictures = !requests.empty();
   for (std::size_t p = 0; p < pages_.size(); ++p) {
-    const Page& page = pages_[p];
-    if (!page.texture || page.batch == batch_ || !sparse(page)) continue;
+    Page& page = pages_[p];
+    const bool small = static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) < kSmallPage;
+    if (!page.texture || page.batch == batch_ || !(sparse(page) || (small && newPictures))) continue;
+    page.emptying = true;
     for (auto& [key, e] : entries_) {
       if (!e.current || e.current->page != static_cast<int>(p) || e.incoming || e.failed) continue;
       const auto id = key;  // a structured binding cannot be captured by the wasm toolchain's clang
@@ -233,7 +239,7 @@ int SdlTextureCache::takeFreeSlot(int width, int height, SDL_Rect& slot) {
   for (std::size_t p = 0; p < pages_.size(); ++p) {
     const Page& page = pages_[p];
     // A page being emptied takes nothing new.
-    if (!page.texture || sparse(page)) continue;
+    if (!page.texture || page.emptying || sparse(page)) continue;
     for (std::size_t i = 0; i < page.freeSlots.size(); ++i) {
       const SDL_Rect& r = page.freeSlots[i];
       const double area = static_cast<double>(r.w) * r.h;

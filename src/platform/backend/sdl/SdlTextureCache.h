@@ -93,6 +93,7 @@ class SdlTextureCache {
     std::uint64_t batch = 0;  // the update that planned it
     int whiteX = -1, whiteY = -1;  // a white texel with a white texel around it, if it has one
     std::vector<SDL_Rect> freeSlots;  // where pictures gone were, for others of about their size
+    bool emptying = false;            // its pictures are being made again elsewhere
   };
   // One picture of a source: in a page (padded) or in a texture of its own.
   struct Raster {
