@@ -28,7 +28,7 @@ void BM_RasteriseBackgroundTile(benchmark::State& state) {
   const mh::PictureTiles::PixelRect pixels =
       mh::PictureTiles::regionPixels(kNatural, grid.origin(8, 3), grid.size(8, 3, kNatural), kScale);
   for (auto _ : state)
-    benchmark::DoNotOptimize(mh::rasteriseImageRegion(kBackground, true, kNatural, kScale, pixels, 1));
+    benchmark::DoNotOptimize(mh::rasteriseImageRegions(kBackground, true, kNatural, kScale, std::span(&pixels, 1), 1));
 }
 BENCHMARK(BM_RasteriseBackgroundTile)->Unit(benchmark::kMillisecond);
 

@@ -112,6 +112,21 @@ void prepare(mh::World& world, mh::Window& window) {
   if (!world.scenes().loadNow(kBefore).empty()) throw std::runtime_error(std::string(kBefore) + " does not load");
 }
 
+// The benchmarks' window, or none with the benchmark skipped for want of a display.
+mh::Window* windowOrSkip(benchmark::State& state) {
+  std::string error;
+  mh::Window* window = theWindow(error);
+  if (!window) state.SkipWithError(("needs a display (tools/bench_window.sh): " + error).c_str());
+  return window;
+}
+
+// Steps for kSettle: the room's fader faded out and its curtains open, and the art they (or a pan)
+// drew from let go once unused for its lifetime.
+void settle(mh::app::WindowedDriver& driver, mh::Window& window) {
+  const Clock::time_point from = Clock::now();
+  stepUntil(driver, window, 0, [&] { return Clock::now() - from > kSettle; });
+}
+
 void report(benchmark::State& state, const std::string& name, const Steps& steps) {
   const Step worst = steps.longest();
   state.counters[name + "StallMs"] = worst.ms;
@@ -129,12 +144,8 @@ void reportTextures(benchmark::State& state, const std::string& size, const mh::
 // The door to the room: the next scene read in the background and swapped in, as a door does;
 // then the window made larger, and larger again. One iteration is one run.
 void BM_WindowRoomEntry(benchmark::State& state) {
-  std::string error;
-  mh::Window* window = theWindow(error);
-  if (!window) {
-    state.SkipWithError(("needs a display (tools/bench_window.sh): " + error).c_str());
-    return;
-  }
+  mh::Window* window = windowOrSkip(state);
+  if (!window) return;
   for (auto _ : state) {
     mh::ComponentRegistry::global().resetClassWideState();
     mh::World world;
@@ -145,10 +156,7 @@ void BM_WindowRoomEntry(benchmark::State& state) {
     const Steps entry = stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
     report(state, "entry", entry);
     state.counters["entryShownAfterMs"] = entry.shownAfterMs;
-    // The room settled: its fader faded out and its curtains open, and the art they drew from
-    // let go once unused for its lifetime.
-    const Clock::time_point entered = Clock::now();
-    stepUntil(driver, *window, 0, [&] { return Clock::now() - entered > kSettle; });
+    settle(driver, *window);
     reportTextures(state, "1360", window->textureStats());
     window->resize(2136, 1206);
     report(state, "resize", stepUntil(driver, *window, 60, [] { return true; }));
@@ -192,12 +200,8 @@ void panTo(mh::app::WindowedDriver& driver, mh::Window& window, mh::Transform& c
 }
 
 void BM_WindowRoomPan(benchmark::State& state) {
-  std::string error;
-  mh::Window* window = theWindow(error);
-  if (!window) {
-    state.SkipWithError(("needs a display (tools/bench_window.sh): " + error).c_str());
-    return;
-  }
+  mh::Window* window = windowOrSkip(state);
+  if (!window) return;
   for (auto _ : state) {
     mh::ComponentRegistry::global().resetClassWideState();
     mh::World world;
@@ -205,8 +209,7 @@ void BM_WindowRoomPan(benchmark::State& state) {
     mh::app::WindowedDriver driver(world, *window);
     world.scenes().loadSceneAsync(kRoom);
     stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
-    const Clock::time_point entered = Clock::now();
-    stepUntil(driver, *window, 0, [&] { return Clock::now() - entered > kSettle; });
+    settle(driver, *window);
     mh::CameraController* pan = mh::CameraController::instance.get();
     mh::Camera* camera = world.mainCamera();
     if (!pan || !camera) {
@@ -223,8 +226,7 @@ void BM_WindowRoomPan(benchmark::State& state) {
     state.counters["panMostTexMiB"] = static_cast<double>(figures.mostBytes) / kMiB;
     state.counters["panAfterTexMiB"] = static_cast<double>(window->textureStats().bytes) / kMiB;
     // Back where it began, once what it passed was let go.
-    const Clock::time_point back = Clock::now();
-    stepUntil(driver, *window, 0, [&] { return Clock::now() - back > kSettle; });
+    settle(driver, *window);
     state.counters["panSettledTexMiB"] = static_cast<double>(window->textureStats().bytes) / kMiB;
     state.counters["panSettledSwitches"] = static_cast<double>(window->textureStats().switches);
   }

@@ -52,28 +52,55 @@ std::optional<std::string_view> svgOpeningTag(std::string_view text) {
   return std::nullopt;
 }
 
-std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
+// One attribute of a tag: its name, its value (quotes left out; none for a bare name) and the
+// text it takes, from where the one before it ended.
+struct Attribute {
+  std::string_view name;
+  std::optional<std::string_view> value;
+  std::string_view text;
+};
+
+// Calls `visit(attribute)` for the tag's attributes in order until it returns false; false where
+// the tag cannot be read (a value without its quotes), having stopped there.
+template <class Visit>
+bool forEachAttribute(std::string_view tag, Visit visit) {
   size_t at = 0;
   while (at < tag.size()) {
+    const size_t start = at;
     while (at < tag.size() && isSpace(tag[at])) ++at;
+    if (at >= tag.size()) break;
     const size_t nameStart = at;
     while (at < tag.size() && !isSpace(tag[at]) && tag[at] != '=') ++at;
-    const std::string_view attrName = tag.substr(nameStart, at - nameStart);
+    Attribute a;
+    a.name = tag.substr(nameStart, at - nameStart);
+    const size_t nameEnd = at;
     while (at < tag.size() && isSpace(tag[at])) ++at;
-    if (at >= tag.size() || tag[at] != '=') {
-      if (at == nameStart) ++at;
+    if (at >= tag.size() || tag[at] != '=') {  // a bare name: the next attribute starts here
+      a.text = tag.substr(start, nameEnd - start);
+      if (!visit(a)) return true;
       continue;
     }
     ++at;
     while (at < tag.size() && isSpace(tag[at])) ++at;
-    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return std::nullopt;
+    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return false;
     const char quote = tag[at++];
     const size_t valueEnd = tag.find(quote, at);
-    if (valueEnd == std::string_view::npos) return std::nullopt;
-    if (attrName == name) return tag.substr(at, valueEnd - at);
+    if (valueEnd == std::string_view::npos) return false;
+    a.value = tag.substr(at, valueEnd - at);
     at = valueEnd + 1;
+    a.text = tag.substr(start, at - start);
+    if (!visit(a)) return true;
   }
-  return std::nullopt;
+  return true;
+}
+
+std::optional<std::string_view> attribute(std::string_view tag, std::string_view name) {
+  std::optional<std::string_view> found;
+  forEachAttribute(tag, [&](const Attribute& a) {
+    if (a.value && a.name == name) found = a.value;
+    return !found;
+  });
+  return found;
 }
 
 std::optional<double> parseNumber(std::string_view& s) {
@@ -176,30 +203,17 @@ std::optional<SvgRoot> readRoot(std::string_view tag, std::string& error) {
   return root;
 }
 
-// The attributes of a tag with those named in `drop` left out; nothing if one is malformed.
+// The attributes of a tag with those named in `drop` left out; nothing if one is malformed (a
+// bare name other than the closing '/' of an empty root element).
 std::optional<std::string> withoutAttributes(std::string_view tag, std::initializer_list<std::string_view> drop) {
   std::string kept;
-  size_t at = 0;
-  while (at < tag.size()) {
-    const size_t start = at;
-    while (at < tag.size() && isSpace(tag[at])) ++at;
-    if (at < tag.size() && tag[at] == '/') {  // an empty root element closing itself
-      kept.append(tag.substr(start));
-      break;
-    }
-    const size_t nameStart = at;
-    while (at < tag.size() && !isSpace(tag[at]) && tag[at] != '=') ++at;
-    const std::string_view name = tag.substr(nameStart, at - nameStart);
-    while (at < tag.size() && isSpace(tag[at])) ++at;
-    if (name.empty() || at >= tag.size() || tag[at] != '=') return std::nullopt;
-    ++at;
-    while (at < tag.size() && isSpace(tag[at])) ++at;
-    if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return std::nullopt;
-    const size_t valueEnd = tag.find(tag[at], at + 1);
-    if (valueEnd == std::string_view::npos) return std::nullopt;
-    at = valueEnd + 1;
-    if (std::find(drop.begin(), drop.end(), name) == drop.end()) kept.append(tag.substr(start, at - start));
-  }
+  bool readable = true;
+  const bool read = forEachAttribute(tag, [&](const Attribute& a) {
+    if (!a.value && a.name != "/") return readable = false;
+    if (std::find(drop.begin(), drop.end(), a.name) == drop.end()) kept.append(a.text);
+    return true;
+  });
+  if (!read || !readable) return std::nullopt;
   return kept;
 }
 

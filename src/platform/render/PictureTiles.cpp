@@ -33,9 +33,13 @@ Grid gridFor(Vec2 natural) {
           std::max(1, static_cast<int>(std::ceil(natural.y / kTileSide)))};
 }
 
+PixelRect wholePixels(Vec2 whole, float scale) {
+  return {0, 0, std::max(1, static_cast<int>(std::ceil(whole.x * scale))), std::max(1, static_cast<int>(std::ceil(whole.y * scale)))};
+}
+
 PixelRect regionPixels(Vec2 whole, Vec2 origin, Vec2 size, float scale) {
-  const int wholeWidth = std::max(1, static_cast<int>(std::ceil(whole.x * scale)));
-  const int wholeHeight = std::max(1, static_cast<int>(std::ceil(whole.y * scale)));
+  const PixelRect all = wholePixels(whole, scale);
+  const int wholeWidth = all.width, wholeHeight = all.height;
   const int x0 = std::clamp(static_cast<int>(std::floor(origin.x * scale)), 0, wholeWidth - 1);
   const int y0 = std::clamp(static_cast<int>(std::floor(origin.y * scale)), 0, wholeHeight - 1);
   const int x1 = std::clamp(static_cast<int>(std::ceil((origin.x + size.x) * scale)), x0 + 1, wholeWidth);

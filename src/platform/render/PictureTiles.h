@@ -33,6 +33,9 @@ struct Grid {
 };
 Grid gridFor(Vec2 natural);
 
+// The picture of natural size `whole` made at `scale`, in whole pixels: what its tiles' pixels
+// count in.
+PixelRect wholePixels(Vec2 whole, float scale);
 // The whole pixels of the picture made at `scale` that the region (origin, size; the picture's
 // own pixels) covers, its edges rounded outwards and kept within the picture.
 PixelRect regionPixels(Vec2 whole, Vec2 origin, Vec2 size, float scale);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
+#include <optional>
 
 #include "platform/core/ProjectSettings.h"
 #include "platform/render/TextureSource.h"
@@ -119,9 +119,9 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
     // picture: asking for none, it would never be ready, and the window, holding the world until
     // it is, would never let it grow.
     const float scale = std::max(need, kSmallestWanted);
-    if (const TileSet* set = tilesOf(list, item, true)) {
-      const auto quad = PictureTiles::uprightQuad(verticesOf(list, item));
-      forEachTileNear(*set, *quad, natural, kNearView,
+    makeTilesIfLarge(list, item);
+    if (const auto tiled = tiledAs(list, item)) {
+      forEachTileNear(*tiled->set, tiled->quad, natural, kNearView,
                       [&](const std::shared_ptr<const TextureSource>& tile, const auto&) { textures_.want(tile, scale); });
       continue;
     }
@@ -129,27 +129,30 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
   }
 }
 
-const SdlDrawListRenderer::TileSet* SdlDrawListRenderer::tilesOf(const DrawList& list, const DrawItem& item, bool make) {
-  if (const TileSet* found = std::as_const(*this).tilesOf(list, item)) return found;
+void SdlDrawListRenderer::makeTilesIfLarge(const DrawList& list, const DrawItem& item) {
   const TextureSource& picture = *item.texture;
   const Vec2 natural = picture.naturalSize();
-  if (!make || picture.kind() != TextureKind::Image || picture.isRegion() || !picture.scalable() ||
-      std::max(natural.x, natural.y) <= PictureTiles::kTiledAbove || !PictureTiles::uprightQuad(verticesOf(list, item)))
-    return nullptr;
+  if (picture.kind() != TextureKind::Image || picture.isRegion() || !picture.scalable() ||
+      std::max(natural.x, natural.y) <= PictureTiles::kTiledAbove || tileSets_.contains(picture.id()) ||
+      !PictureTiles::uprightQuad(verticesOf(list, item)))
+    return;
   TileSet set;
   set.picture = item.texture;
   set.grid = PictureTiles::gridFor(natural);
   for (int row = 0; row < set.grid.rows; ++row)
     for (int column = 0; column < set.grid.columns; ++column)
       set.tiles.push_back(TextureSource::region(picture, set.grid.origin(column, row), set.grid.size(column, row, natural)));
-  return &(tileSets_[picture.id()] = std::move(set));
+  tileSets_[picture.id()] = std::move(set);
 }
 
-const SdlDrawListRenderer::TileSet* SdlDrawListRenderer::tilesOf(const DrawList& list, const DrawItem& item) const {
+std::optional<SdlDrawListRenderer::Tiled> SdlDrawListRenderer::tiledAs(const DrawList& list, const DrawItem& item) const {
+  const auto it = tileSets_.find(item.texture->id());
+  if (it == tileSets_.end()) return std::nullopt;
   // Only an upright quad of one colour can be cut along the tiles; drawn otherwise (turned,
   // bent as a mesh), the picture is drawn whole.
-  const auto it = tileSets_.find(item.texture->id());
-  return it != tileSets_.end() && PictureTiles::uprightQuad(verticesOf(list, item)) ? &it->second : nullptr;
+  const std::optional<PictureTiles::UprightQuad> quad = PictureTiles::uprightQuad(verticesOf(list, item));
+  if (!quad) return std::nullopt;
+  return Tiled{&it->second, *quad};
 }
 
 void SdlDrawListRenderer::forgetGoneTileSets() {
@@ -169,9 +172,9 @@ bool SdlDrawListRenderer::ready(const FrameDraw& frame) const {
   for (const DrawList* list : {&frame.world, &frame.ui, &frame.overlay})
     for (const DrawItem& item : list->items()) {
       if (!item.texture || transparent(*list, item) || !nearScreen(extentOf(verticesOf(*list, item)), kOnScreen)) continue;
-      if (const TileSet* set = tilesOf(*list, item)) {
+      if (const auto tiled = tiledAs(*list, item)) {
         bool held = false;
-        forEachTileNear(*set, *PictureTiles::uprightQuad(verticesOf(*list, item)), item.texture->naturalSize(), kOnScreen,
+        forEachTileNear(*tiled->set, tiled->quad, item.texture->naturalSize(), kOnScreen,
                         [&](const std::shared_ptr<const TextureSource>& tile, const auto&) { held = held || waiting(*tile); });
         if (held) return false;
       } else if (waiting(*item.texture)) {
@@ -259,8 +262,8 @@ void SdlDrawListRenderer::drawList(const DrawList& list, const SDL_Rect& viewpor
     // Fully transparent, or off the screen, it would change nothing; left out, it keeps no
     // texture in use.
     if (transparent(list, item) || !nearScreen(extentOf(verticesOf(list, item)), kOnScreen)) continue;
-    if (const TileSet* set = item.texture ? tilesOf(list, item) : nullptr) {
-      forEachTileNear(*set, *PictureTiles::uprightQuad(verticesOf(list, item)), item.texture->naturalSize(), kOnScreen,
+    if (const auto tiled = item.texture ? tiledAs(list, item) : std::nullopt) {
+      forEachTileNear(*tiled->set, tiled->quad, item.texture->naturalSize(), kOnScreen,
                       [&](const std::shared_ptr<const TextureSource>& tile, const std::array<DrawVertex, 4>& piece) {
                         if (const SdlTextureCache::Placement* placement = textures_.drawFrom(*tile))
                           emit(piece, kQuad, 0, placement, out);

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -63,9 +64,15 @@ class SdlDrawListRenderer {
 
   void wantScales(const DrawList& list, const SDL_Rect& viewport);
   void drawList(const DrawList& list, const SDL_Rect& viewport);
-  // The tiles `item` is drawn in, or null when it is drawn whole; `make` makes them at first.
-  const TileSet* tilesOf(const DrawList& list, const DrawItem& item, bool make);
-  const TileSet* tilesOf(const DrawList& list, const DrawItem& item) const;
+  // A picture drawn in tiles: its tiles and the quad they cut.
+  struct Tiled {
+    const TileSet* set;
+    PictureTiles::UprightQuad quad;
+  };
+  // Makes the tiles of `item`'s picture the first time it is drawn large, upright and of one colour.
+  void makeTilesIfLarge(const DrawList& list, const DrawItem& item);
+  // How `item` is drawn in tiles; nothing when it is drawn whole.
+  std::optional<Tiled> tiledAs(const DrawList& list, const DrawItem& item) const;
   void forgetGoneTileSets();
   // Adds triangles (`indices` counting from `vertices`' first) to the batch, drawn from
   // `placement` (null: plain coloured).

@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "platform/render/ImageHeader.h"
 
@@ -107,11 +106,6 @@ bool everyPixelCovered(const PixelImage& image) {
 
 }  // namespace
 
-RasterResult rasteriseImageRegion(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
-                                  PictureTiles::PixelRect pixels, int padding) {
-  return std::move(rasteriseImageRegions(file, vector, whole, scale, std::span(&pixels, 1), padding).front());
-}
-
 std::vector<RasterResult> rasteriseImageRegions(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
                                                 std::span<const PictureTiles::PixelRect> regions, int padding) {
   std::vector<RasterResult> results(regions.size());
@@ -120,8 +114,8 @@ std::vector<RasterResult> rasteriseImageRegions(const std::filesystem::path& fil
     return results;
   };
   padding = std::max(0, padding);
-  const int wholeWidth = std::max(1, static_cast<int>(std::ceil(whole.x * scale)));
-  const int wholeHeight = std::max(1, static_cast<int>(std::ceil(whole.y * scale)));
+  const PictureTiles::PixelRect all = PictureTiles::wholePixels(whole, scale);
+  const int wholeWidth = all.width, wholeHeight = all.height;
   // What each region and its padding take of the picture, and the window on them all.
   std::vector<PictureTiles::PixelRect> valid;
   int x0 = wholeWidth, y0 = wholeHeight, x1 = 0, y1 = 0;

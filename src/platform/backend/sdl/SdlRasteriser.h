@@ -14,14 +14,11 @@ namespace mh {
 // The picture with `padding` pixels around it on every side that repeat its edge, so a
 // sub-rectangle of an atlas samples its border as a texture of its own does.
 RasterResult rasteriseImageFile(const std::filesystem::path& file, bool vector, int width, int height, int padding);
-// The whole pixels `pixels` of the picture (of natural size `whole`) made at `scale`: a tile.
-// Its `padding` pixels around are the picture's own around it, repeating its edge only where the
-// picture ends, so tiles side by side sample across their seams as the whole picture would. An
-// SVG is drawn through a window on just that part of it.
-RasterResult rasteriseImageRegion(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
-                                  PictureTiles::PixelRect pixels, int padding);
-// Several regions of one picture at once, in the order asked: the SVG is read and drawn once,
-// through one window on them all (reading it is most of what a small tile costs).
+// Regions of the picture (of natural size `whole`) made at `scale`, whole pixels of it (tiles),
+// in the order asked. Each one's `padding` pixels around are the picture's own around it,
+// repeating its edge only where the picture ends, so tiles side by side sample across their seams
+// as the whole picture would. An SVG is read and drawn once, through one window on them all
+// (reading it is most of what a small tile costs).
 std::vector<RasterResult> rasteriseImageRegions(const std::filesystem::path& file, bool vector, Vec2 whole, float scale,
                                                 std::span<const PictureTiles::PixelRect> regions, int padding);
 

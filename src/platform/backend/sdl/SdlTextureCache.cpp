@@ -340,13 +340,14 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
 }
 
 void SdlTextureCache::startJobs(const std::vector<std::uint64_t>& placed) {
-  // Tiles of one picture (file and size) at one scale, in atlas pages, are made together.
-  std::map<std::tuple<std::string, float, float, float>, std::vector<std::uint64_t>> tiles;
+  // Tiles of one picture (file and size) at one scale, padded alike, are made together.
+  std::map<std::tuple<std::string, float, float, float, bool>, std::vector<std::uint64_t>> tiles;
   for (const std::uint64_t id : placed) {
     Entry& e = entries_[id];
     const std::shared_ptr<const TextureSource> source = e.source.lock();
-    if (source->isRegion() && e.incoming->page >= 0)
-      tiles[{source->file().string(), source->wholeSize().x, source->wholeSize().y, e.incoming->scale}].push_back(id);
+    if (source->isRegion())
+      tiles[{source->file().string(), source->wholeSize().x, source->wholeSize().y, e.incoming->scale, e.incoming->page >= 0}]
+          .push_back(id);
     else
       startJob(id, e);
   }
@@ -380,6 +381,7 @@ void SdlTextureCache::startJobs(const std::vector<std::uint64_t>& placed) {
 
 void SdlTextureCache::startTileJob(const std::vector<std::uint64_t>& ids) {
   const std::shared_ptr<const TextureSource> source = entries_[ids.front()].source.lock();
+  const int padding = entries_[ids.front()].incoming->page >= 0 ? kPadding : 0;
   std::vector<PictureTiles::PixelRect> regions;
   for (const std::uint64_t id : ids) {
     const Raster& r = *entries_[id].incoming;
@@ -387,9 +389,9 @@ void SdlTextureCache::startTileJob(const std::vector<std::uint64_t>& ids) {
   }
   const std::uint64_t ticket =
       workers_.submit([file = source->file(), vector = source->scalable(), whole = source->wholeSize(),
-                       scale = entries_[ids.front()].incoming->scale, regions = std::move(regions)] {
+                       scale = entries_[ids.front()].incoming->scale, regions = std::move(regions), padding] {
         RasterResult result;
-        result.parts = rasteriseImageRegions(file, vector, whole, scale, regions, kPadding);
+        result.parts = rasteriseImageRegions(file, vector, whole, scale, regions, padding);
         return result;
       });
   std::vector<Waiting>& waiting = jobs_[ticket];
@@ -406,14 +408,8 @@ void SdlTextureCache::startJob(std::uint64_t id, Entry& entry) {
   const std::shared_ptr<const TextureSource> source = entry.source.lock();
   const Raster& r = *entry.incoming;
   const int padding = r.page >= 0 ? kPadding : 0;
-  if (source->isRegion()) {
-    entry.ticket = workers_.submit([file = source->file(), vector = source->scalable(), whole = source->wholeSize(),
-                                    scale = r.scale, pixels = PictureTiles::PixelRect{r.sourceX, r.sourceY, r.width, r.height},
-                                    padding] { return rasteriseImageRegion(file, vector, whole, scale, pixels, padding); });
-  } else {
-    entry.ticket = workers_.submit([file = source->file(), vector = source->scalable(), w = r.width, h = r.height,
-                                    padding] { return rasteriseImageFile(file, vector, w, h, padding); });
-  }
+  entry.ticket = workers_.submit([file = source->file(), vector = source->scalable(), w = r.width, h = r.height,
+                                  padding] { return rasteriseImageFile(file, vector, w, h, padding); });
   jobs_[entry.ticket] = {{id, kWholeResult}};
   entry.pixels.reset();
   entry.rowsUploaded = 0;

@@ -144,7 +144,9 @@ class SdlTextureCache {
   // Starts the workers on what `placed` lack: tiles of one picture together, a few jobs for them
   // all, anything else alone.
   void startJobs(const std::vector<std::uint64_t>& placed);
+  // A whole picture's job.
   void startJob(std::uint64_t id, Entry& entry);
+  // One job for tiles `ids` of one picture, at one scale and padded alike.
   void startTileJob(const std::vector<std::uint64_t>& ids);
   // Takes `entry` (under `id`) off the job making it; the job stops once nobody waits for it.
   void leaveJob(std::uint64_t id, Entry& entry);

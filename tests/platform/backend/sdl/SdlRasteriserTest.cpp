@@ -29,6 +29,10 @@ int largestDifference(const RasterResult& tile, const RasterResult& whole, Pictu
   return largest;
 }
 
+RasterResult tileOf(const char* file, PictureTiles::PixelRect at) {
+  return rasteriseImageRegions(kArt / file, true, {2000, 300}, 1.0f, std::span(&at, 1), 1).front();
+}
+
 TEST(TileRaster, IsThePicturesOwnPixelsWithItsNeighboursAround) {
   // Wide.svg is 2000 x 300 with a viewBox of half that; WideAspect.svg the same with an aspect
   // rule of its own, which a window cannot repeat: it is cut from the whole picture instead.
@@ -37,7 +41,7 @@ TEST(TileRaster, IsThePicturesOwnPixelsWithItsNeighboursAround) {
     ASSERT_TRUE(whole.error.empty()) << whole.error;
     // Inside, on the left and top edges, and the last, cut short, in the corner.
     for (const PictureTiles::PixelRect at : {PictureTiles::PixelRect{384, 128, 128, 128}, {0, 0, 128, 128}, {1920, 256, 80, 44}}) {
-      const RasterResult tile = rasteriseImageRegion(kArt / file, true, {2000, 300}, 1.0f, at, 1);
+      const RasterResult tile = tileOf(file, at);
       ASSERT_TRUE(tile.error.empty()) << tile.error;
       ASSERT_EQ(tile.pixels.width, at.width + 2);
       ASSERT_EQ(tile.pixels.height, at.height + 2);
@@ -47,8 +51,8 @@ TEST(TileRaster, IsThePicturesOwnPixelsWithItsNeighboursAround) {
 }
 
 TEST(TileRaster, OneOutsideItsPictureOrOfAMissingFileIsAnError) {
-  EXPECT_FALSE(rasteriseImageRegion(kArt / "Wide.svg", true, {2000, 300}, 1.0f, {2100, 0, 128, 128}, 1).error.empty());
-  EXPECT_FALSE(rasteriseImageRegion(kArt / "Missing.svg", true, {2000, 300}, 1.0f, {0, 0, 128, 128}, 1).error.empty());
+  EXPECT_FALSE(tileOf("Wide.svg", {2100, 0, 128, 128}).error.empty());
+  EXPECT_FALSE(tileOf("Missing.svg", {0, 0, 128, 128}).error.empty());
 }
 
 }  // namespace
