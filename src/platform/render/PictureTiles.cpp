@@ -20,17 +20,42 @@ float positionOf(float u, float lo, float hi, float uAtLo, float uAtHi) {
 }  // namespace
 
 Vec2 Grid::origin(int column, int row) const {
-  return {static_cast<float>(column) * kTileSide, static_cast<float>(row) * kTileSide};
+  return {static_cast<float>(column) * kTileSide, rowEdges[static_cast<std::size_t>(row)]};
 }
 
 Vec2 Grid::size(int column, int row, Vec2 natural) const {
-  const Vec2 at = origin(column, row);
-  return {std::min(kTileSide, natural.x - at.x), std::min(kTileSide, natural.y - at.y)};
+  const auto r = static_cast<std::size_t>(row);
+  return {std::min(kTileSide, natural.x - origin(column, row).x), rowEdges[r + 1] - rowEdges[r]};
 }
 
-Grid gridFor(Vec2 natural) {
-  return {std::max(1, static_cast<int>(std::ceil(natural.x / kTileSide))),
-          std::max(1, static_cast<int>(std::ceil(natural.y / kTileSide)))};
+namespace {
+
+// Cuts `from`..`to` into as few rows of at most kTileSide as it takes, all of a height; a stretch
+// under a hundredth of a pixel gets none.
+void addRows(std::vector<float>& edges, float from, float to) {
+  if (to - from < 0.01f) return;
+  const int rows = std::max(1, static_cast<int>(std::ceil((to - from) / kTileSide)));
+  for (int i = 1; i < rows; ++i) edges.push_back(from + (to - from) * static_cast<float>(i) / static_cast<float>(rows));
+  edges.push_back(to);
+}
+
+}  // namespace
+
+Grid gridFor(Vec2 natural, std::optional<RowSpan> shown) {
+  Grid grid;
+  grid.columns = std::max(1, static_cast<int>(std::ceil(natural.x / kTileSide)));
+  const float height = std::max(natural.y, 0.01f);
+  grid.rowEdges.push_back(0);
+  if (shown) {
+    const float top = std::clamp(shown->top, 0.0f, height), bottom = std::clamp(shown->bottom, top, height);
+    addRows(grid.rowEdges, 0, top);
+    addRows(grid.rowEdges, top, bottom);
+    addRows(grid.rowEdges, bottom, height);
+  }
+  if (grid.rowEdges.size() == 1) addRows(grid.rowEdges, 0, height);
+  grid.rowEdges.back() = height;  // exactly the picture's edge, whatever the sums came to
+  grid.rows = static_cast<int>(grid.rowEdges.size()) - 1;
+  return grid;
 }
 
 PixelRect wholePixels(Vec2 whole, float scale) {
@@ -80,6 +105,20 @@ std::optional<UprightQuad> uprightQuad(std::span<const DrawVertex> v) {
   if (same(q.uvAtLo.x, q.uvAtHi.x, 1) || same(q.uvAtLo.y, q.uvAtHi.y, 1)) return std::nullopt;
   q.color = v[0].color;
   return q;
+}
+
+std::optional<RowSpan> rowsOnScreen(const UprightQuad& q, Vec2 natural, float screenHeight) {
+  // Texture coordinates run from the picture's top; the canvas's y runs up.
+  auto rowAt = [&](float y) {
+    return (q.uvAtLo.y + (y - q.lo.y) / (q.hi.y - q.lo.y) * (q.uvAtHi.y - q.uvAtLo.y)) * natural.y;
+  };
+  const float from = std::max(0.0f, q.lo.y), to = std::min(screenHeight, q.hi.y);
+  if (!(from < to)) return std::nullopt;
+  // Half a pixel more each way: the rows past the screen then lie clear of it, however the
+  // corners round, and are never asked for.
+  constexpr float kSlack = 0.5f;
+  const float a = rowAt(from), b = rowAt(to);
+  return RowSpan{std::max(0.0f, std::min(a, b) - kSlack), std::min(natural.y, std::max(a, b) + kSlack)};
 }
 
 std::optional<std::array<DrawVertex, 4>> pieceShowing(const UprightQuad& q, Vec2 uvMin, Vec2 uvMax) {

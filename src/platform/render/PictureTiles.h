@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/render/DrawList.h"
@@ -27,11 +28,20 @@ struct PixelRect {
 // Columns and rows of tiles covering a picture of `natural` size.
 struct Grid {
   int columns = 0, rows = 0;
+  // Where rows start, in the picture's own pixels from its top, and where the last one ends.
+  std::vector<float> rowEdges;
   // The rectangle of tile (column, row) in the picture's own pixels: origin and size.
   Vec2 origin(int column, int row) const;
   Vec2 size(int column, int row, Vec2 natural) const;
 };
-Grid gridFor(Vec2 natural);
+// Rows of the picture (its own pixels from its top) from `top` to `bottom`.
+struct RowSpan {
+  float top = 0, bottom = 0;
+};
+// Columns kTileSide wide; rows at most that tall, cut so that `shown` (the rows the screen shows
+// of a picture that never moves up or down: a room's background) begins and ends on a row's
+// edge, and the rows above and below it are never needed.
+Grid gridFor(Vec2 natural, std::optional<RowSpan> shown = std::nullopt);
 
 // The picture of natural size `whole` made at `scale`, in whole pixels: what its tiles' pixels
 // count in.
@@ -50,6 +60,9 @@ struct UprightQuad {
 };
 // The quad four vertices draw, if they draw an upright rectangle of one colour.
 std::optional<UprightQuad> uprightQuad(std::span<const DrawVertex> vertices);
+// The rows of a picture of `natural` size that `quad` shows between canvas heights 0 and
+// `screenHeight`, reaching half a pixel of the picture past each; nothing where it shows none.
+std::optional<RowSpan> rowsOnScreen(const UprightQuad& quad, Vec2 natural, float screenHeight);
 
 // The piece of `quad` that shows the texture rectangle from `uvMin` to `uvMax`, as four corners
 // (lower-left, lower-right, upper-right, upper-left) with texture coordinates 0..1 across that

@@ -7,12 +7,35 @@
 namespace mh::PictureTiles {
 namespace {
 
-TEST(PictureTiles, TheGridCoversThePictureAndItsLastTilesAreCutShort) {
+TEST(PictureTiles, TheGridCoversThePictureItsLastColumnCutShortItsRowsEven) {
   const Grid grid = gridFor({2660, 800});
   EXPECT_EQ(grid.columns, 21);
   EXPECT_EQ(grid.rows, 7);
-  EXPECT_EQ(grid.size(20, 6, {2660, 800}), Vec2(100, 32));
-  EXPECT_EQ(grid.origin(20, 6), Vec2(2560, 768));
+  EXPECT_EQ(grid.origin(20, 6).x, 2560);
+  EXPECT_EQ(grid.size(20, 6, {2660, 800}).x, 100);
+  for (int row = 0; row < grid.rows; ++row) EXPECT_NEAR(grid.size(0, row, {2660, 800}).y, 800.0f / 7, 1e-3f);
+  EXPECT_EQ(grid.origin(0, 6).y + grid.size(0, 6, {2660, 800}).y, 800) << "the last row ends on the picture's edge";
+}
+
+TEST(PictureTiles, RowsAreCutWhereTheScreenShowsThePicture) {
+  struct Case {
+    std::optional<RowSpan> shown;
+    std::vector<float> edges;
+  };
+  const Case cases[] = {
+      // A background taller than the screen: the rows it shows, and what lies above and below.
+      {RowSpan{100, 692}, {0, 100, 218.4f, 336.8f, 455.2f, 573.6f, 692, 800}},
+      // Shown from the top, or all of it: no sliver of a row at an edge.
+      {RowSpan{0, 300}, {0, 100, 200, 300, 425, 550, 675, 800}},
+      {RowSpan{0, 800}, {0, 114.29f, 228.57f, 342.86f, 457.14f, 571.43f, 685.71f, 800}},
+      // Beyond the picture: kept within it.
+      {RowSpan{-50, 900}, {0, 114.29f, 228.57f, 342.86f, 457.14f, 571.43f, 685.71f, 800}},
+  };
+  for (const Case& c : cases) {
+    const Grid grid = gridFor({2660, 800}, c.shown);
+    ASSERT_EQ(grid.rowEdges.size(), c.edges.size()) << c.shown->top;
+    for (std::size_t i = 0; i < c.edges.size(); ++i) EXPECT_NEAR(grid.rowEdges[i], c.edges[i], 0.01f) << c.shown->top << " edge " << i;
+  }
 }
 
 TEST(PictureTiles, ATileIsMadeOfTheWholePixelsItTouches) {
@@ -58,6 +81,22 @@ TEST(PictureTiles, OnlyAnUprightQuadOfOneColourIsCut) {
   EXPECT_FALSE(uprightQuad(folded)) << "a corner twice draws a triangle";
   const auto whole = quad({0, 0}, {100, 50}, false);
   EXPECT_FALSE(uprightQuad(std::span(whole).first(3)));
+}
+
+TEST(PictureTiles, TheRowsOnScreenReachHalfAPixelPastItsEdges) {
+  // The kitchen's background, 2660 x 800, drawn 1038 canvas pixels tall across the 768 of the
+  // screen, its top (texture row 0) above the screen.
+  const auto background = uprightQuad(quad({0, -135}, {3450, 903}, false));
+  ASSERT_TRUE(background);
+  const auto rows = rowsOnScreen(*background, {2660, 800}, 768);
+  ASSERT_TRUE(rows);
+  EXPECT_NEAR(rows->top, 800 * 135.0f / 1038 - 0.5f, 1e-2f);
+  EXPECT_NEAR(rows->bottom, 800 * (135.0f + 768) / 1038 + 0.5f, 1e-2f);
+  const auto within = rowsOnScreen(*uprightQuad(quad({0, 100}, {500, 400}, true)), {2660, 800}, 768);
+  ASSERT_TRUE(within);
+  EXPECT_EQ(within->top, 0);
+  EXPECT_EQ(within->bottom, 800);
+  EXPECT_FALSE(rowsOnScreen(*uprightQuad(quad({0, 800}, {500, 900}, false)), {2660, 800}, 768)) << "above the screen";
 }
 
 TEST(PictureTiles, APieceShowsItsTileWhereTheQuadShowsIt) {

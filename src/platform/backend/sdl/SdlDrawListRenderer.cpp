@@ -121,7 +121,8 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
     const float scale = std::max(need, kSmallestWanted);
     makeTilesIfLarge(list, item);
     if (const auto tiled = tiledAs(list, item)) {
-      forEachTileNear(*tiled->set, tiled->quad, natural, kNearView,
+      const Vec2 margin = tileMargin(tileSets_.at(item.texture->id()), tiled->quad);
+      forEachTileNear(*tiled->set, tiled->quad, natural, margin,
                       [&](const std::shared_ptr<const TextureSource>& tile, const auto&) { textures_.want(tile, scale); });
       continue;
     }
@@ -133,12 +134,17 @@ void SdlDrawListRenderer::makeTilesIfLarge(const DrawList& list, const DrawItem&
   const TextureSource& picture = *item.texture;
   const Vec2 natural = picture.naturalSize();
   if (picture.kind() != TextureKind::Image || picture.isRegion() || !picture.scalable() ||
-      std::max(natural.x, natural.y) <= PictureTiles::kTiledAbove || tileSets_.contains(picture.id()) ||
-      !PictureTiles::uprightQuad(verticesOf(list, item)))
+      std::max(natural.x, natural.y) <= PictureTiles::kTiledAbove || tileSets_.contains(picture.id()))
     return;
+  const std::optional<PictureTiles::UprightQuad> quad = PictureTiles::uprightQuad(verticesOf(list, item));
+  if (!quad) return;
   TileSet set;
   set.picture = item.texture;
-  set.grid = PictureTiles::gridFor(natural);
+  // Rows cut where the screen's top and bottom fall: a background only ever pans sideways, and
+  // the rows beyond those edges are then never held.
+  set.grid = PictureTiles::gridFor(natural, PictureTiles::rowsOnScreen(*quad, natural, Project::screen().height));
+  set.bottom = quad->lo.y;
+  set.top = quad->hi.y;
   for (int row = 0; row < set.grid.rows; ++row)
     for (int column = 0; column < set.grid.columns; ++column)
       set.tiles.push_back(TextureSource::region(picture, set.grid.origin(column, row), set.grid.size(column, row, natural)));
@@ -153,6 +159,14 @@ std::optional<SdlDrawListRenderer::Tiled> SdlDrawListRenderer::tiledAs(const Dra
   const std::optional<PictureTiles::UprightQuad> quad = PictureTiles::uprightQuad(verticesOf(list, item));
   if (!quad) return std::nullopt;
   return Tiled{&it->second, *quad};
+}
+
+Vec2 SdlDrawListRenderer::tileMargin(TileSet& set, const PictureTiles::UprightQuad& quad) {
+  // What never moved up or down only comes into view sideways, as the camera pans; once it has
+  // moved, its rows above and below are asked for ahead like any moving picture.
+  constexpr float kStill = 0.01f;  // canvas pixels
+  if (std::abs(quad.lo.y - set.bottom) > kStill || std::abs(quad.hi.y - set.top) > kStill) set.movesUpAndDown = true;
+  return set.movesUpAndDown ? kNearView : Vec2{kNearView.x, 0.0f};
 }
 
 void SdlDrawListRenderer::forgetGoneTileSets() {

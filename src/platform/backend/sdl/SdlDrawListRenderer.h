@@ -56,6 +56,8 @@ class SdlDrawListRenderer {
     std::weak_ptr<const TextureSource> picture;
     PictureTiles::Grid grid;
     std::vector<std::shared_ptr<const TextureSource>> tiles;
+    float bottom = 0, top = 0;     // where it was first drawn on the canvas
+    bool movesUpAndDown = false;  // drawn higher or lower since
   };
   // Canvas to output: the viewport's scale and place, and the software renderer's nudge.
   struct Output {
@@ -74,6 +76,8 @@ class SdlDrawListRenderer {
   // How `item` is drawn in tiles; nothing when it is drawn whole.
   std::optional<Tiled> tiledAs(const DrawList& list, const DrawItem& item) const;
   void forgetGoneTileSets();
+  // Canvas pixels around the view within which tiles of `set`, drawn as `quad`, are asked for.
+  static Vec2 tileMargin(TileSet& set, const PictureTiles::UprightQuad& quad);
   // Adds triangles (`indices` counting from `vertices`' first) to the batch, drawn from
   // `placement` (null: plain coloured).
   void emit(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices, std::uint32_t indexBase,

@@ -246,10 +246,11 @@ class WidePicture : public SdlDrawing {
     tiled_ = TextureSource::image(kArt / "Wide.svg", {2000, 300}, true);
     whole_ = TextureSource::image(kArt / "Wide.svg", {1000, 150}, true);
   }
-  static FrameDraw frameAt(const std::shared_ptr<const TextureSource>& picture, float x, float width = 2000) {
+  static FrameDraw frameAt(const std::shared_ptr<const TextureSource>& picture, float x, float width = 2000,
+                           float bottom = 100) {
     FrameDraw frame;
     frame.clearColor = Color{0, 0, 0, 1};
-    rectangle(frame.world, picture, {x, 100}, {width, width * 0.15f}, 0);
+    rectangle(frame.world, picture, {x, bottom}, {width, width * 0.15f}, 0);
     return frame;
   }
   std::vector<SDL_Color> screen() const {
@@ -263,17 +264,17 @@ class WidePicture : public SdlDrawing {
   // truncation, so the two may show an edge a part of a pixel apart, and nanosvg's smoothing of an
   // edge differs by a few levels with where its window starts; a seam, a gap or a tile out of
   // place shows colours the whole picture has nowhere near.
-  int outOfPlace(float left, float width = 2000) {
-    drawWhole(frameAt(tiled_, left, width));
+  int outOfPlace(float left, float width = 2000, float bottom = 100) {
+    drawWhole(frameAt(tiled_, left, width, bottom));
     const std::vector<SDL_Color> tiles = screen();
-    drawWhole(frameAt(whole_, left, width));
+    drawWhole(frameAt(whole_, left, width, bottom));
     const std::vector<SDL_Color> whole = screen();
     int wrong = 0;
     // The picture's own border pixels, partly covered, differ with the scale it was made at.
     auto onBorder = [&](int x, int y) {
-      const float top = 100 + width * 0.15f;
+      const float top = bottom + width * 0.15f;
       return std::abs(static_cast<float>(x) - left) < 2 || std::abs(static_cast<float>(x) - left - width) < 2 ||
-             std::abs(static_cast<float>(y) - 100) < 2 || std::abs(static_cast<float>(y) - top) < 2;
+             std::abs(static_cast<float>(y) - bottom) < 2 || std::abs(static_cast<float>(y) - top) < 2;
     };
     for (int y = 1; y + 1 < 768; ++y)
       for (int x = 1; x + 1 < 1360; ++x) {
@@ -323,6 +324,18 @@ TEST_F(WidePicture, OnlyTheTilesNearTheViewAreHeldAndPannedTheOnesLeftBehindGo) 
   // Pages are emptied once they hold less than 70 % of what they were made for.
   EXPECT_LE(panned, fresh.stats().bytes * 3 / 2);
   EXPECT_EQ(outOfPlace(-600), 0);
+}
+
+TEST_F(WidePicture, PartlyBelowTheScreenItHoldsOnlyTheRowsShownUntilItMovesUpOrDown) {
+  // 4000 x 600 canvas pixels, 100 of them below the screen, as a room's background taller than it.
+  drawWhole(frameAt(tiled_, -100, 4000, -100), 0.0);
+  const std::size_t still = drawer_->stats().bytes;
+  EXPECT_LE(outOfPlace(-100, 4000, -100), 4) << "no seam between the rows cut for the screen";
+  // One that has moved up or down has its rows beyond the screen made ahead, like anything moving.
+  SdlDrawListRenderer moving(renderer_);
+  moving.prepare(frameAt(tiled_, -100, 4000, -90), kScreen, true);
+  moving.prepare(frameAt(tiled_, -100, 4000, -100), kScreen, true);
+  EXPECT_GT(moving.stats().bytes, still * 11 / 10);
 }
 
 }  // namespace
