@@ -4,7 +4,8 @@
 // switches of a frame.
 // A second benchmark pans the settled room from one end to the other and back at a child's fast
 // pan, frame by frame at 60 a second: the frames held back for art coming into view (tiles of the
-// background, furniture) and the most texture memory held on the way.
+// background, furniture) and the most texture memory held on the way. A third opens the room's
+// character bar and closes it, the camera sliding down to it and back: the frames held back then.
 // It needs a display; tools/bench_window.sh runs it under a virtual one with Mesa's software GL
 // and vsync off, where the figures compare from run to run. Each repetition is one run (its row
 // gives that run's figures); the median row is what to compare.
@@ -21,6 +22,7 @@
 
 #include "app/ComponentCatalog.h"
 #include "app/WindowedDriver.h"
+#include "characters/CharacterBarController.h"
 #include "core/camera/CameraController.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
@@ -232,5 +234,53 @@ void BM_WindowRoomPan(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowRoomPan)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// Steps the frame thread at 60 frames a second for `duration`, counting the frames held for art.
+void watch(mh::app::WindowedDriver& driver, std::chrono::milliseconds duration, PanFigures& out) {
+  bool shown = false;
+  driver.afterFrame = [&shown](long, const mh::WindowState&) { shown = true; };
+  const Clock::time_point until = Clock::now() + duration;
+  while (Clock::now() < until) {
+    const Clock::time_point start = Clock::now();
+    shown = false;
+    driver.step();
+    const Clock::duration took = Clock::now() - start;
+    ++out.frames;
+    if (!shown) ++out.held;
+    out.longestMs = std::max(out.longestMs, std::chrono::duration<double, std::milli>(took).count());
+    if (took < kFrame) std::this_thread::sleep_for(kFrame - took);
+  }
+  driver.afterFrame = nullptr;
+}
+
+void BM_WindowCharacterBar(benchmark::State& state) {
+  mh::Window* window = windowOrSkip(state);
+  if (!window) return;
+  for (auto _ : state) {
+    mh::ComponentRegistry::global().resetClassWideState();
+    mh::World world;
+    prepare(world, *window);
+    mh::app::WindowedDriver driver(world, *window);
+    world.scenes().loadSceneAsync(kRoom);
+    stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
+    settle(driver, *window);
+    // Closed, the bar is put away (inactive).
+    const std::vector<mh::CharacterBarController*> bars = world.findComponents<mh::CharacterBarController>(true);
+    mh::CharacterBarController* bar = bars.empty() ? nullptr : bars.front();
+    if (!bar) {
+      state.SkipWithError("the room has no character bar");
+      return;
+    }
+    PanFigures figures;
+    bar->OpenPanel();
+    watch(driver, std::chrono::milliseconds(1200), figures);
+    bar->ClosePanel();
+    watch(driver, std::chrono::milliseconds(1200), figures);
+    state.counters["barFrames"] = figures.frames;
+    state.counters["barHeldFrames"] = figures.held;
+    state.counters["barLongestMs"] = figures.longestMs;
+  }
+}
+BENCHMARK(BM_WindowCharacterBar)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace

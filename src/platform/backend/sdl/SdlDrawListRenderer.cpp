@@ -27,6 +27,9 @@ constexpr float kSmallestWanted = 1e-3f;
 // still held, so less is kept there.
 constexpr Vec2 kNearView{170.0f, 85.0f};
 constexpr Vec2 kOnScreen{0.0f, 0.0f};
+// The scale, of what they show at, tiles beyond a still picture's top and bottom are made at: a
+// sixteenth of the memory, enough to draw from for the frames the real ones take.
+constexpr float kStandInScale = 0.25f;
 
 // Where an item lies on the canvas and what of its texture it shows.
 struct Extent {
@@ -121,9 +124,15 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
     const float scale = std::max(need, kSmallestWanted);
     makeTilesIfLarge(list, item);
     if (const auto tiled = tiledAs(list, item)) {
-      const Vec2 margin = tileMargin(tileSets_.at(item.texture->id()), tiled->quad);
-      forEachTileNear(*tiled->set, tiled->quad, natural, margin,
-                      [&](const std::shared_ptr<const TextureSource>& tile, const auto&) { textures_.want(tile, scale); });
+      // A picture that never moved up or down (a background: rooms pan sideways) has its rows
+      // above and below the screen made small, as stand-ins should it move after all (the
+      // camera sliding down to the character bar): they draw until the real ones are in.
+      const bool still = !movedUpOrDown(tileSets_.at(item.texture->id()), tiled->quad);
+      forEachTileNear(*tiled->set, tiled->quad, natural, kNearView,
+                      [&](const std::shared_ptr<const TextureSource>& tile, const std::array<DrawVertex, 4>& piece) {
+                        const bool standIn = still && !nearScreen(extentOf(piece), Vec2{kNearView.x, 0.0f});
+                        textures_.want(tile, standIn ? scale * kStandInScale : scale);
+                      });
       continue;
     }
     textures_.want(item.texture, scale);
@@ -161,12 +170,10 @@ std::optional<SdlDrawListRenderer::Tiled> SdlDrawListRenderer::tiledAs(const Dra
   return Tiled{&it->second, *quad};
 }
 
-Vec2 SdlDrawListRenderer::tileMargin(TileSet& set, const PictureTiles::UprightQuad& quad) {
-  // What never moved up or down only comes into view sideways, as the camera pans; once it has
-  // moved, its rows above and below are asked for ahead like any moving picture.
+bool SdlDrawListRenderer::movedUpOrDown(TileSet& set, const PictureTiles::UprightQuad& quad) {
   constexpr float kStill = 0.01f;  // canvas pixels
   if (std::abs(quad.lo.y - set.bottom) > kStill || std::abs(quad.hi.y - set.top) > kStill) set.movesUpAndDown = true;
-  return set.movesUpAndDown ? kNearView : Vec2{kNearView.x, 0.0f};
+  return set.movesUpAndDown;
 }
 
 void SdlDrawListRenderer::forgetGoneTileSets() {

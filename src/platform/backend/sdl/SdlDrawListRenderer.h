@@ -76,8 +76,8 @@ class SdlDrawListRenderer {
   // How `item` is drawn in tiles; nothing when it is drawn whole.
   std::optional<Tiled> tiledAs(const DrawList& list, const DrawItem& item) const;
   void forgetGoneTileSets();
-  // Canvas pixels around the view within which tiles of `set`, drawn as `quad`, are asked for.
-  static Vec2 tileMargin(TileSet& set, const PictureTiles::UprightQuad& quad);
+  // Whether `set`, drawn as `quad`, has been drawn higher or lower than it first was.
+  static bool movedUpOrDown(TileSet& set, const PictureTiles::UprightQuad& quad);
   // Adds triangles (`indices` counting from `vertices`' first) to the batch, drawn from
   // `placement` (null: plain coloured).
   void emit(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices, std::uint32_t indexBase,

@@ -326,12 +326,16 @@ TEST_F(WidePicture, OnlyTheTilesNearTheViewAreHeldAndPannedTheOnesLeftBehindGo) 
   EXPECT_EQ(outOfPlace(-600), 0);
 }
 
-TEST_F(WidePicture, PartlyBelowTheScreenItHoldsOnlyTheRowsShownUntilItMovesUpOrDown) {
+TEST_F(WidePicture, PartlyBelowTheScreenItHoldsTheRowsShownAndSmallStandInsForTheRest) {
   // 4000 x 600 canvas pixels, 100 of them below the screen, as a room's background taller than it.
   drawWhole(frameAt(tiled_, -100, 4000, -100), 0.0);
   const std::size_t still = drawer_->stats().bytes;
   EXPECT_LE(outOfPlace(-100, 4000, -100), 4) << "no seam between the rows cut for the screen";
-  // One that has moved up or down has its rows beyond the screen made ahead, like anything moving.
+  // Moved up (the camera sliding down), the rows coming in draw from their stand-ins at once.
+  const FrameDraw moved = frameAt(tiled_, -100, 4000, -40);
+  drawer_->prepare(moved, kScreen, false);
+  EXPECT_TRUE(drawer_->ready(moved)) << "no frame held for the rows below";
+  // Once it has moved, its rows beyond the screen are made ahead whole, like anything moving.
   SdlDrawListRenderer moving(renderer_);
   moving.prepare(frameAt(tiled_, -100, 4000, -90), kScreen, true);
   moving.prepare(frameAt(tiled_, -100, 4000, -100), kScreen, true);
