@@ -40,7 +40,7 @@ struct RowSpan {
 };
 // Columns kTileSide wide; rows at most that tall, cut so that `shown` (the rows the screen shows
 // of a picture that never moves up or down: a room's background) begins and ends on a row's
-// edge, and the rows above and below it are never needed.
+// edge, and no row the screen shows reaches beyond it.
 Grid gridFor(Vec2 natural, std::optional<RowSpan> shown = std::nullopt);
 
 // The picture of natural size `whole` made at `scale`, in whole pixels: what its tiles' pixels

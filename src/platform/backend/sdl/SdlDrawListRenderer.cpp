@@ -149,8 +149,8 @@ void SdlDrawListRenderer::makeTilesIfLarge(const DrawList& list, const DrawItem&
   if (!quad) return;
   TileSet set;
   set.picture = item.texture;
-  // Rows cut where the screen's top and bottom fall: a background only ever pans sideways, and
-  // the rows beyond those edges are then never held.
+  // Rows cut where the screen's top and bottom fall: a background only ever pans sideways, so
+  // what lies beyond those edges is held only as small stand-ins (see wantScales).
   set.grid = PictureTiles::gridFor(natural, PictureTiles::rowsOnScreen(*quad, natural, Project::screen().height));
   set.bottom = quad->lo.y;
   set.top = quad->hi.y;
