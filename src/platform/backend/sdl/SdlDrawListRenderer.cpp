@@ -94,8 +94,11 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), splitLargeTriangles_(isSoftware(renderer)), textures_(renderer, maxTextureSide(renderer)) {}
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, bool tileLargePictures)
+    : renderer_(renderer),
+      splitLargeTriangles_(isSoftware(renderer)),
+      tileLargePictures_(tileLargePictures),
+      textures_(renderer, maxTextureSide(renderer)) {}
 
 SdlDrawListRenderer::~SdlDrawListRenderer() = default;
 
@@ -142,7 +145,7 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
 void SdlDrawListRenderer::makeTilesIfLarge(const DrawList& list, const DrawItem& item) {
   const TextureSource& picture = *item.texture;
   const Vec2 natural = picture.naturalSize();
-  if (picture.kind() != TextureKind::Image || picture.isRegion() || !picture.scalable() ||
+  if (!tileLargePictures_ || picture.kind() != TextureKind::Image || picture.isRegion() || !picture.scalable() ||
       std::max(natural.x, natural.y) <= PictureTiles::kTiledAbove || tileSets_.contains(picture.id()))
     return;
   const std::optional<PictureTiles::UprightQuad> quad = PictureTiles::uprightQuad(verticesOf(list, item));

@@ -4,7 +4,7 @@
 // run of items that share a texture and a blend mode; opaque art (a background) is drawn without
 // blending. Only pictures on the screen, or near it, ask for textures: what the view has left is
 // let go after a while. A picture several screens large (a room's background) is drawn in tiles,
-// each asked for only near the view.
+// each asked for only near the view, where art is made on worker threads.
 #include <SDL.h>
 
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/SdlTextureCache.h"
+#include "platform/core/Threads.h"
 #include "platform/render/PictureTiles.h"
 #include "platform/render/TextureCacheStats.h"
 
@@ -26,7 +27,12 @@ class DrawList;
 
 class SdlDrawListRenderer {
  public:
-  explicit SdlDrawListRenderer(SDL_Renderer* renderer);
+  // Draws with `renderer`; large pictures in tiles with `tileLargePictures`. Without worker
+  // threads (the web page served plainly) a tile's job runs on the frame thread and reads the
+  // whole SVG, so a pan would stall on every column of tiles coming into view (a column of the
+  // kitchen's background costs a fifth of the whole picture): there a large picture is made
+  // whole, once, as its room opens, and costs its memory instead.
+  explicit SdlDrawListRenderer(SDL_Renderer* renderer, bool tileLargePictures = kThreadsAvailable);
   ~SdlDrawListRenderer();
   SdlDrawListRenderer(const SdlDrawListRenderer&) = delete;
   SdlDrawListRenderer& operator=(const SdlDrawListRenderer&) = delete;
@@ -90,6 +96,7 @@ class SdlDrawListRenderer {
   // outside the texture on very large ones; they are cut into small ones for it, and the pieces
   // wholly outside the target (`targetSize_`) are left out so the cutting stays bounded.
   bool splitLargeTriangles_ = false;
+  bool tileLargePictures_ = true;
   SDL_FPoint targetSize_{0, 0};
   SdlTextureCache textures_;
   std::unordered_map<std::uint64_t, TileSet> tileSets_;

@@ -243,6 +243,8 @@ class WidePicture : public SdlDrawing {
  protected:
   void SetUp() override {
     SdlDrawing::SetUp();
+    // In tiles, as where art is made on worker threads (every build but the web page without).
+    drawer_ = std::make_unique<SdlDrawListRenderer>(renderer_, true);
     tiled_ = TextureSource::image(kArt / "Wide.svg", {2000, 300}, true);
     whole_ = TextureSource::image(kArt / "Wide.svg", {1000, 150}, true);
   }
@@ -319,7 +321,7 @@ TEST_F(WidePicture, OnlyTheTilesNearTheViewAreHeldAndPannedTheOnesLeftBehindGo) 
   for (float x = 700; x >= -600; x -= 50) drawWhole(frameAt(tiled_, x), now += 0.05);
   for (int i = 0; i < 60; ++i) drawWhole(frameAt(tiled_, -600), now += 0.1);
   const std::size_t panned = drawer_->stats().bytes;
-  SdlDrawListRenderer fresh(renderer_);
+  SdlDrawListRenderer fresh(renderer_, true);
   fresh.prepare(frameAt(tiled_, -600), kScreen, true);
   // Pages are emptied once they hold less than 70 % of what they were made for.
   EXPECT_LE(panned, fresh.stats().bytes * 3 / 2);
@@ -336,7 +338,7 @@ TEST_F(WidePicture, PartlyBelowTheScreenItHoldsTheRowsShownAndSmallStandInsForTh
   drawer_->prepare(moved, kScreen, false);
   EXPECT_TRUE(drawer_->ready(moved)) << "no frame held for the rows below";
   // Once it has moved, its rows beyond the screen are made ahead whole, like anything moving.
-  SdlDrawListRenderer moving(renderer_);
+  SdlDrawListRenderer moving(renderer_, true);
   moving.prepare(frameAt(tiled_, -100, 4000, -90), kScreen, true);
   moving.prepare(frameAt(tiled_, -100, 4000, -100), kScreen, true);
   EXPECT_GT(moving.stats().bytes, still * 11 / 10);
