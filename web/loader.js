@@ -63,4 +63,5 @@
   // The running game's state dump (tests read it), and the time its latest frames took.
   state.dump = function () { return JSON.parse(Module.ccall("meadowHouseStateDump", "string", [], [])); };
   state.frameCosts = function () { return (Module.mhFrameCosts || []).slice(); };
+  state.clearFrameCosts = function () { Module.mhFrameCosts = []; };
 })();

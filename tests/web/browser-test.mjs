@@ -1,7 +1,8 @@
 // Plays the web build in Debian's Chromium (headless, driven by playwright-core): the page opens,
 // its first frame is drawn, the meat is dragged from the cupboard into the frying pan with the
-// mouse, and the meat is still in the pan after the kitchen was
-// left by the browser's back button and the page reloaded. Screenshots go to the output folder.
+// mouse, the room is panned across and back (its frame times printed), and the meat is still in
+// the pan after the kitchen was left by the browser's back button and the page reloaded.
+// Screenshots go to the output folder.
 //
 //   node tests/web/browser-test.mjs PAGE_DIR OUT_DIR
 //
@@ -103,6 +104,32 @@ async function dragMeatIntoPan(page, state, label) {
   await settle(page, 1200);
 }
 
+// Swipes the kitchen across to its far end and back the way a child pans it (about a screen and a
+// half a second), from the bare floor at the bottom of the screen; the frames it took.
+async function panFigures(page, label) {
+  await page.evaluate(() => window.meadowHouse.clearFrameCosts());
+  const k = Math.min(VIEWPORT.width / SCREEN.width, VIEWPORT.height / SCREEN.height);
+  const top = (VIEWPORT.height - SCREEN.height * k) / 2;
+  const at = (x) => ({ x: x * k, y: top + 755 * k });
+  let p = at(1200);
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  for (const [from, to] of [[1200, 160], [160, 1200]]) {
+    for (let i = 1; i <= 40; i++) {
+      p = at(from + ((to - from) * i) / 40);
+      await page.mouse.move(p.x, p.y);
+      await settle(page, 16);
+    }
+    if (to === 160) await page.screenshot({ path: path.join(outDir, `${label}-panned.png`) });
+  }
+  await page.mouse.up();
+  await settle(page, 500);
+  const costs = await page.evaluate(() => window.meadowHouse.frameCosts());
+  const sorted = [...costs].sort((a, b) => a - b);
+  return { frames: costs.length, p95Ms: sorted[Math.floor(0.95 * (sorted.length - 1))], longestMs: sorted[sorted.length - 1],
+    over20: costs.filter((c) => c > 20).length };
+}
+
 async function figures(page) {
   await settle(page, 2000);
   const costs = await page.evaluate(() => window.meadowHouse.frameCosts());
@@ -142,7 +169,11 @@ async function play(browser, isolated) {
     await page.screenshot({ path: path.join(outDir, `${label}-meat-in-pan.png`) });
     const f = await figures(page);
     console.log(`     kitchen frame time: median ${f.medianMs.toFixed(2)} ms, 95th percentile ${f.p95Ms.toFixed(2)} ms over ${f.frames} frames`);
-    writeFileSync(path.join(outDir, `${label}-figures.json`), JSON.stringify({ firstFrameMs: opened.firstFrameMs, ...f }, null, 2));
+    const pan = await panFigures(page, label);
+    console.log(`     kitchen panned across and back: longest frame ${pan.longestMs.toFixed(1)} ms, 95th percentile ` +
+      `${pan.p95Ms.toFixed(1)} ms, ${pan.over20} of ${pan.frames} frames over 20 ms`);
+    writeFileSync(path.join(outDir, `${label}-figures.json`),
+      JSON.stringify({ firstFrameMs: opened.firstFrameMs, ...f, pan }, null, 2));
 
     if (isolated) await keepsTheMeatAcrossAReload(page);
     check(`${label}: no errors on the page`, problems.length === 0, problems.slice(0, 3).join(" | "));
