@@ -7,13 +7,12 @@
 
 namespace mh {
 
-namespace {
-// A few: rasterising is memory-bound past that, and the machine has other work (sound, the SDK).
-std::size_t workerCount() {
+std::size_t RasterWorkers::threadCount() {
+  if (!kThreadsAvailable) return 0;
+  // A few: rasterising is memory-bound past that, and the machine has other work (sound, the SDK).
   const unsigned cores = std::thread::hardware_concurrency();
   return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 4);
 }
-}  // namespace
 
 RasterWorkers::RasterWorkers(std::function<void()> threadEnding) : threadEnding_(std::move(threadEnding)) {}
 
@@ -29,7 +28,7 @@ RasterWorkers::~RasterWorkers() {
 
 void RasterWorkers::startThreads() {
   if (!kThreadsAvailable || !threads_.empty()) return;
-  for (std::size_t i = 0; i < workerCount(); ++i)
+  for (std::size_t i = 0; i < threadCount(); ++i)
     threads_.emplace_back([this] {
       work();
       if (threadEnding_) threadEnding_();

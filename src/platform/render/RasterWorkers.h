@@ -54,6 +54,8 @@ class RasterWorkers {
   std::vector<Done> takeAll();
   // Jobs queued or running.
   std::size_t pending() const;
+  // Threads the jobs run on: a few, fewer than the machine's cores; none where the build has none.
+  static std::size_t threadCount();
 
  private:
   struct Queued {

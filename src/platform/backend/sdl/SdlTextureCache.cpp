@@ -37,8 +37,6 @@ constexpr double kFullEnough = 0.7;
 constexpr double kLargestWaste = 1.5;
 // Pages smaller than this (in pixels) are merged into the next batch.
 constexpr std::size_t kSmallPage = 512 * 512;
-// Jobs a batch of tiles of one picture is made in: as many as there are workers, at most.
-constexpr int kTileBands = 4;
 
 // No art is drawn at an eighth of its size: what the output stretches further (a fader's flat
 // colour over the whole screen) is stretched from this.
@@ -368,7 +366,7 @@ void SdlTextureCache::startJobs(const std::vector<std::uint64_t>& placed) {
     }
     const bool byRow = columns[1] - columns[0] >= rows[1] - rows[0];
     const int first = byRow ? rows[0] : columns[0], lines = (byRow ? rows[1] : columns[1]) - first + 1;
-    const int bands = std::min(lines, kTileBands);
+    const int bands = std::min(lines, static_cast<int>(std::max<std::size_t>(1, RasterWorkers::threadCount())));
     std::vector<std::vector<std::uint64_t>> band(static_cast<std::size_t>(bands));
     for (const std::uint64_t id : ids) {
       const auto [column, row] = cell(id);
