@@ -112,6 +112,7 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
   const LogicalScreen& screen = Project::screen();
   const float sx = std::min(static_cast<float>(viewport.w) / screen.width, kLargestOutputScale);
   const float sy = std::min(static_cast<float>(viewport.h) / screen.height, kLargestOutputScale);
+  const bool idle = textures_.idle();
   for (const DrawItem& item : list.items()) {
     if (!item.texture || transparent(list, item)) continue;
     const Extent e = extentOf(verticesOf(list, item));
@@ -129,11 +130,14 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
     if (const auto tiled = tiledAs(list, item)) {
       // A picture that never moved up or down (a background: rooms pan sideways) has its rows
       // above and below the screen made small, as stand-ins should it move after all (the
-      // camera sliding down to the character bar): they draw until the real ones are in.
+      // camera sliding down to the character bar): they draw until the real ones are in. A new
+      // one is asked for only once nothing else is being made: what shows, or comes into view
+      // on a pan, comes first.
       const bool still = !movedUpOrDown(tileSets_.at(item.texture->id()), tiled->quad);
       forEachTileNear(*tiled->set, tiled->quad, natural, kNearView,
                       [&](const std::shared_ptr<const TextureSource>& tile, const std::array<DrawVertex, 4>& piece) {
                         const bool standIn = still && !nearScreen(extentOf(piece), Vec2{kNearView.x, 0.0f});
+                        if (standIn && !idle && !textures_.find(*tile) && !textures_.coming(*tile)) return;
                         textures_.want(tile, standIn ? scale * kStandInScale : scale);
                       });
       continue;

@@ -338,13 +338,14 @@ void SdlTextureCache::place(std::vector<Request>& requests) {
 }
 
 void SdlTextureCache::startJobs(const std::vector<std::uint64_t>& placed) {
-  // Tiles of one picture (file and size) at one scale, padded alike, are made together.
-  std::map<std::tuple<std::string, float, float, float, bool>, std::vector<std::uint64_t>> tiles;
+  // Tiles of one picture (file and size) at one scale, padded alike, are made together; the
+  // largest scale first, so small stand-ins wait for the tiles coming into view.
+  std::map<std::tuple<float, std::string, float, float, bool>, std::vector<std::uint64_t>> tiles;
   for (const std::uint64_t id : placed) {
     Entry& e = entries_[id];
     const std::shared_ptr<const TextureSource> source = e.source.lock();
     if (source->isRegion())
-      tiles[{source->file().string(), source->wholeSize().x, source->wholeSize().y, e.incoming->scale, e.incoming->page >= 0}]
+      tiles[{-e.incoming->scale, source->file().string(), source->wholeSize().x, source->wholeSize().y, e.incoming->page >= 0}]
           .push_back(id);
     else
       startJob(id, e);
@@ -580,6 +581,10 @@ const SdlTextureCache::Placement* SdlTextureCache::drawFrom(const TextureSource&
 bool SdlTextureCache::coming(const TextureSource& source) const {
   const auto it = entries_.find(source.id());
   return it != entries_.end() && !it->second.failed && !it->second.current;
+}
+
+bool SdlTextureCache::idle() const {
+  return std::none_of(entries_.begin(), entries_.end(), [](const auto& entry) { return entry.second.incoming.has_value(); });
 }
 
 bool SdlTextureCache::whiteTexel(SDL_Texture* texture, SDL_FPoint& uv) const {

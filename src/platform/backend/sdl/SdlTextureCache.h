@@ -56,6 +56,8 @@ class SdlTextureCache {
   // Whether a source was asked for and has nothing to draw yet but will have once its pixels are
   // in. One never asked for is not coming: nothing would ever bring it.
   bool coming(const TextureSource& source) const;
+  // Whether no picture is being made or uploaded.
+  bool idle() const;
   // Where a texture holds a white texel (an atlas page does), in texture coordinates 0..1, so
   // plain coloured triangles can be drawn from it without a texture switch; false where none.
   bool whiteTexel(SDL_Texture* texture, SDL_FPoint& uv) const;
