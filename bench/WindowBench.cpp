@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -179,14 +180,13 @@ struct PanFigures {
   std::size_t mostBytes = 0;
 };
 
-// Moves the camera to `toX` by kPanPerFrame a frame, one step of the frame thread each frame.
-void panTo(mh::app::WindowedDriver& driver, mh::Window& window, mh::Transform& camera, float toX, PanFigures& out) {
+// Steps the frame thread at 60 frames a second while `next()`, run before each frame, says so:
+// the frames, those held back for art, the longest and the most texture memory held.
+template <class Next>
+void stepAt60(mh::app::WindowedDriver& driver, mh::Window& window, PanFigures& out, Next next) {
   bool shown = false;
   driver.afterFrame = [&shown](long, const mh::WindowState&) { shown = true; };
-  while (true) {
-    const mh::Vec3 at = camera.position();
-    const float dx = std::clamp(toX - at.x, -kPanPerFrame, kPanPerFrame);
-    camera.setPosition({at.x + dx, at.y, at.z});
+  while (next()) {
     const Clock::time_point start = Clock::now();
     shown = false;
     driver.step();
@@ -196,24 +196,44 @@ void panTo(mh::app::WindowedDriver& driver, mh::Window& window, mh::Transform& c
     out.longestMs = std::max(out.longestMs, std::chrono::duration<double, std::milli>(took).count());
     out.mostBytes = std::max(out.mostBytes, window.textureStats().bytes);
     if (took < kFrame) std::this_thread::sleep_for(kFrame - took);
-    if (dx == 0) break;
   }
   driver.afterFrame = nullptr;
 }
+
+// Moves the camera to `toX` by kPanPerFrame a frame, one step of the frame thread each frame.
+void panTo(mh::app::WindowedDriver& driver, mh::Window& window, mh::Transform& camera, float toX, PanFigures& out) {
+  bool arrived = false;
+  stepAt60(driver, window, out, [&] {
+    if (arrived) return false;
+    const mh::Vec3 at = camera.position();
+    const float dx = std::clamp(toX - at.x, -kPanPerFrame, kPanPerFrame);
+    camera.setPosition({at.x + dx, at.y, at.z});
+    arrived = dx == 0;
+    return true;
+  });
+}
+
+// A fresh world with the room entered through its door and settled, driven in the window.
+struct SettledRoom {
+  mh::World world;
+  std::optional<mh::app::WindowedDriver> driver;
+  explicit SettledRoom(mh::Window& window) {
+    prepare(world, window);
+    driver.emplace(world, window);
+    world.scenes().loadSceneAsync(kRoom);
+    stepUntil(*driver, window, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
+    settle(*driver, window);
+  }
+};
 
 void BM_WindowRoomPan(benchmark::State& state) {
   mh::Window* window = windowOrSkip(state);
   if (!window) return;
   for (auto _ : state) {
     mh::ComponentRegistry::global().resetClassWideState();
-    mh::World world;
-    prepare(world, *window);
-    mh::app::WindowedDriver driver(world, *window);
-    world.scenes().loadSceneAsync(kRoom);
-    stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
-    settle(driver, *window);
+    SettledRoom room(*window);
     mh::CameraController* pan = mh::CameraController::instance.get();
-    mh::Camera* camera = world.mainCamera();
+    mh::Camera* camera = room.world.mainCamera();
     if (!pan || !camera) {
       state.SkipWithError("the room has no panning camera");
       return;
@@ -221,61 +241,40 @@ void BM_WindowRoomPan(benchmark::State& state) {
     PanFigures figures;
     const float home = camera->transform().position().x;
     for (const float x : {pan->maximum_CameraX, pan->minimum_CameraX, home})
-      panTo(driver, *window, camera->transform(), x, figures);
+      panTo(*room.driver, *window, camera->transform(), x, figures);
     state.counters["panFrames"] = figures.frames;
     state.counters["panHeldFrames"] = figures.held;
     state.counters["panLongestMs"] = figures.longestMs;
     state.counters["panMostTexMiB"] = static_cast<double>(figures.mostBytes) / kMiB;
     state.counters["panAfterTexMiB"] = static_cast<double>(window->textureStats().bytes) / kMiB;
     // Back where it began, once what it passed was let go.
-    settle(driver, *window);
+    settle(*room.driver, *window);
     state.counters["panSettledTexMiB"] = static_cast<double>(window->textureStats().bytes) / kMiB;
     state.counters["panSettledSwitches"] = static_cast<double>(window->textureStats().switches);
   }
 }
 BENCHMARK(BM_WindowRoomPan)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-// Steps the frame thread at 60 frames a second for `duration`, counting the frames held for art.
-void watch(mh::app::WindowedDriver& driver, std::chrono::milliseconds duration, PanFigures& out) {
-  bool shown = false;
-  driver.afterFrame = [&shown](long, const mh::WindowState&) { shown = true; };
-  const Clock::time_point until = Clock::now() + duration;
-  while (Clock::now() < until) {
-    const Clock::time_point start = Clock::now();
-    shown = false;
-    driver.step();
-    const Clock::duration took = Clock::now() - start;
-    ++out.frames;
-    if (!shown) ++out.held;
-    out.longestMs = std::max(out.longestMs, std::chrono::duration<double, std::milli>(took).count());
-    if (took < kFrame) std::this_thread::sleep_for(kFrame - took);
-  }
-  driver.afterFrame = nullptr;
-}
-
 void BM_WindowCharacterBar(benchmark::State& state) {
   mh::Window* window = windowOrSkip(state);
   if (!window) return;
   for (auto _ : state) {
     mh::ComponentRegistry::global().resetClassWideState();
-    mh::World world;
-    prepare(world, *window);
-    mh::app::WindowedDriver driver(world, *window);
-    world.scenes().loadSceneAsync(kRoom);
-    stepUntil(driver, *window, 60, [&] { return world.scenes().activeSceneName() == kRoom; });
-    settle(driver, *window);
+    SettledRoom room(*window);
     // Closed, the bar is put away (inactive).
-    const std::vector<mh::CharacterBarController*> bars = world.findComponents<mh::CharacterBarController>(true);
+    const std::vector<mh::CharacterBarController*> bars = room.world.findComponents<mh::CharacterBarController>(true);
     mh::CharacterBarController* bar = bars.empty() ? nullptr : bars.front();
     if (!bar) {
       state.SkipWithError("the room has no character bar");
       return;
     }
     PanFigures figures;
+    // Each slide takes 0.8 s.
+    const auto forABit = [] { return [until = Clock::now() + std::chrono::milliseconds(1200)] { return Clock::now() < until; }; };
     bar->OpenPanel();
-    watch(driver, std::chrono::milliseconds(1200), figures);
+    stepAt60(*room.driver, *window, figures, forABit());
     bar->ClosePanel();
-    watch(driver, std::chrono::milliseconds(1200), figures);
+    stepAt60(*room.driver, *window, figures, forABit());
     state.counters["barFrames"] = figures.frames;
     state.counters["barHeldFrames"] = figures.held;
     state.counters["barLongestMs"] = figures.longestMs;
