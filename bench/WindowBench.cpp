@@ -174,7 +174,7 @@ BENCHMARK(BM_WindowRoomEntry)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 constexpr float kPanPerFrame = 0.25f;  // world units; the view is 10.6 wide
 constexpr std::chrono::microseconds kFrame(16667);
 
-struct PanFigures {
+struct FrameFigures {
   int frames = 0, held = 0;
   double longestMs = 0;
   std::size_t mostBytes = 0;
@@ -183,7 +183,7 @@ struct PanFigures {
 // Steps the frame thread at 60 frames a second while `next()`, run before each frame, says so:
 // the frames, those held back for art, the longest and the most texture memory held.
 template <class Next>
-void stepAt60(mh::app::WindowedDriver& driver, mh::Window& window, PanFigures& out, Next next) {
+void stepAt60(mh::app::WindowedDriver& driver, mh::Window& window, FrameFigures& out, Next next) {
   bool shown = false;
   driver.afterFrame = [&shown](long, const mh::WindowState&) { shown = true; };
   while (next()) {
@@ -201,7 +201,7 @@ void stepAt60(mh::app::WindowedDriver& driver, mh::Window& window, PanFigures& o
 }
 
 // Moves the camera to `toX` by kPanPerFrame a frame, one step of the frame thread each frame.
-void panTo(mh::app::WindowedDriver& driver, mh::Window& window, mh::Transform& camera, float toX, PanFigures& out) {
+void panTo(mh::app::WindowedDriver& driver, mh::Window& window, mh::Transform& camera, float toX, FrameFigures& out) {
   bool arrived = false;
   stepAt60(driver, window, out, [&] {
     if (arrived) return false;
@@ -238,7 +238,7 @@ void BM_WindowRoomPan(benchmark::State& state) {
       state.SkipWithError("the room has no panning camera");
       return;
     }
-    PanFigures figures;
+    FrameFigures figures;
     const float home = camera->transform().position().x;
     for (const float x : {pan->maximum_CameraX, pan->minimum_CameraX, home})
       panTo(*room.driver, *window, camera->transform(), x, figures);
@@ -268,7 +268,7 @@ void BM_WindowCharacterBar(benchmark::State& state) {
       state.SkipWithError("the room has no character bar");
       return;
     }
-    PanFigures figures;
+    FrameFigures figures;
     // Each slide takes 0.8 s.
     const auto forABit = [] { return [until = Clock::now() + std::chrono::milliseconds(1200)] { return Clock::now() < until; }; };
     bar->OpenPanel();

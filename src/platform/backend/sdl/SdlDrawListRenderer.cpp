@@ -108,11 +108,10 @@ TextureCacheStats SdlDrawListRenderer::stats() const {
   return s;
 }
 
-void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewport) {
+void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewport, bool cacheIdle) {
   const LogicalScreen& screen = Project::screen();
   const float sx = std::min(static_cast<float>(viewport.w) / screen.width, kLargestOutputScale);
   const float sy = std::min(static_cast<float>(viewport.h) / screen.height, kLargestOutputScale);
-  const bool idle = textures_.idle();
   for (const DrawItem& item : list.items()) {
     if (!item.texture || transparent(list, item)) continue;
     const Extent e = extentOf(verticesOf(list, item));
@@ -137,7 +136,7 @@ void SdlDrawListRenderer::wantScales(const DrawList& list, const SDL_Rect& viewp
       forEachTileNear(*tiled->set, tiled->quad, natural, kNearView,
                       [&](const std::shared_ptr<const TextureSource>& tile, const std::array<DrawVertex, 4>& piece) {
                         const bool standIn = still && !nearScreen(extentOf(piece), Vec2{kNearView.x, 0.0f});
-                        if (standIn && !idle && !textures_.find(*tile) && !textures_.coming(*tile)) return;
+                        if (standIn && !cacheIdle && !textures_.find(*tile) && !textures_.coming(*tile)) return;
                         textures_.want(tile, standIn ? scale * kStandInScale : scale);
                       });
       continue;
@@ -189,7 +188,8 @@ void SdlDrawListRenderer::forgetGoneTileSets() {
 
 void SdlDrawListRenderer::prepare(const FrameDraw& frame, const SDL_Rect& viewport, bool waitForArt, double nowSeconds) {
   forgetGoneTileSets();
-  for (const DrawList* list : {&frame.world, &frame.ui, &frame.overlay}) wantScales(*list, viewport);
+  const bool cacheIdle = textures_.idle();
+  for (const DrawList* list : {&frame.world, &frame.ui, &frame.overlay}) wantScales(*list, viewport, cacheIdle);
   textures_.update(waitForArt, nowSeconds);
 }
 

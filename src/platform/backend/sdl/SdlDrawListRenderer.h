@@ -70,7 +70,9 @@ class SdlDrawListRenderer {
     float sx = 1, sy = 1, ox = 0, oy = 0, height = 0, nudge = 0;
   };
 
-  void wantScales(const DrawList& list, const SDL_Rect& viewport);
+  // Asks for what `list` draws near the view; new stand-ins only when `cacheIdle` (nothing else
+  // is being made).
+  void wantScales(const DrawList& list, const SDL_Rect& viewport, bool cacheIdle);
   void drawList(const DrawList& list, const SDL_Rect& viewport);
   // A picture drawn in tiles: its tiles and the quad they cut.
   struct Tiled {
